@@ -1,0 +1,84 @@
+# One-command set-up, build and test on a fresh Debian machine.
+#   make test   install what is missing, build both presets, run every test
+#   make demo   build, register the DLL in the project's Wine prefix, run the demo host
+
+SHELL := /bin/bash
+.ONESHELL:
+.SILENT:
+.SHELLFLAGS := -eo pipefail -c
+
+ROOT      := $(CURDIR)
+NATIVE    := $(ROOT)/build/native
+WIN32DIR  := $(ROOT)/build/win32
+PREFIX    := $(WIN32DIR)/wineprefix
+SUDO      := $(if $(filter 0,$(shell id -u)),,sudo)
+PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
+             g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine wine32:i386 \
+             xvfb xauth imagemagick locales-all
+WINEENV   := WINEPREFIX=$(PREFIX) WINEARCH=win32 WINEDEBUG=-all
+
+export WINEPREFIX := $(PREFIX)
+export WINEARCH   := win32
+export WINEDEBUG  := -all
+
+.PHONY: all test demo deps build native win32 prefix test-native test-wine screenshots clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed$$' || echo "$$p"; done)
+	if [ -n "$$missing" ]; then
+	  echo "Installing: $$missing"
+	  if ! dpkg --print-foreign-architectures | grep -qx i386; then $(SUDO) dpkg --add-architecture i386; fi
+	  $(SUDO) apt-get update -q
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing
+	fi
+
+$(NATIVE)/build.ninja: | deps
+	cmake --preset native >/dev/null
+
+$(WIN32DIR)/build.ninja: | deps
+	cmake --preset win32 >/dev/null
+
+native: deps $(NATIVE)/build.ninja
+	cmake --build --preset native
+
+win32: deps $(WIN32DIR)/build.ninja
+	cmake --build --preset win32
+	cmake --install $(WIN32DIR) >/dev/null
+
+build: native win32
+
+# The project's own 32-bit prefix; Mono and Gecko are switched off so nothing asks to download.
+$(PREFIX)/.created: | deps
+	mkdir -p $(PREFIX)
+	WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >/dev/null 2>&1 || true
+	wineserver -w
+	touch $@
+
+prefix: $(PREFIX)/.created
+
+test-native: native
+	rc=0; ctest --preset native >$(NATIVE)/ctest.log 2>&1 || rc=$$?
+	grep -E -A30 'tests passed|tests failed|No tests' $(NATIVE)/ctest.log
+	exit $$rc
+
+test-wine: win32 prefix
+	$(ROOT)/tools/run-wine-tests.sh $(WIN32DIR)
+
+test: deps
+	rc=0
+	$(MAKE) --no-print-directory test-native || rc=1
+	$(MAKE) --no-print-directory test-wine || rc=1
+	echo "== native:"; grep -E 'tests passed|tests failed' $(NATIVE)/ctest.log || true
+	echo "== wine:";   grep -E 'tests passed|tests failed' $(WIN32DIR)/ctest.log || true
+	exit $$rc
+
+demo: win32 prefix
+	$(ROOT)/tools/run-demo.sh $(WIN32DIR)
+
+screenshots: win32 prefix
+	$(ROOT)/tools/screenshots.sh $(WIN32DIR)
+
+clean:
+	rm -rf $(ROOT)/build

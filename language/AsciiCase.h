@@ -1,0 +1,24 @@
+#pragma once
+
+// Case rules for the table's ASCII texts. They never consult the C or C++ locale: under a
+// Turkish locale "i" would otherwise upper-case to a dotted capital and miss "ITA" and "FIN".
+
+/// Returns c upper-cased when it is an ASCII letter, else c unchanged.
+constexpr char AsciiToUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+/// Compares two terminated texts with ASCII letters folded to upper case (<0, 0, >0).
+constexpr int AsciiCompareNoCase(const char* a, const char* b)
+{
+    for (;; ++a, ++b)
+    {
+        const auto ca = static_cast<unsigned char>(AsciiToUpper(*a));
+        const auto cb = static_cast<unsigned char>(AsciiToUpper(*b));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == 0)
+            return 0;
+    }
+}
