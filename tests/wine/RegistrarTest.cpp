@@ -154,9 +154,9 @@ TEST_F(RegistrarTest, RegisteringTwiceGivesTheSameContent)
 TEST_F(RegistrarTest, UnregisterRemovesWhatTheScriptOwns)
 {
     const std::wstring script = InTestKey(
-        L"ForceRemove Forced = s 'f' { Deep { val D = d '1' } }"
-        L"Plain = s 'p' { val A = s 'a' Child }"
-        L"Shared { val Mine = s 'm' }"
+        L"ForceRemove Forced = s 'f' { Deep { val D = d '1' } } "
+        L"Plain = s 'p' { val A = s 'a' Child } "
+        L"Shared { val Mine = s 'm' } "
         L"NoRemove Held = s 'h' { val H = s 'h' ForceRemove Inner }");
     ASSERT_EQ(Register(script), S_OK);
     WriteString(Sub(L"Shared"), L"Theirs", L"t");
