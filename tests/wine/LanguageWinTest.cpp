@@ -1,7 +1,11 @@
 #include "language/LanguageWin.h"
 
+#include "language/NarrowText.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -219,7 +223,7 @@ TEST(LanguageWin, ReadModuleVersionOfFilesWithAndWithoutAResource)
 
 TEST(LanguageWin, LoadLibraryOnlyWithinTheVersionRange)
 {
-    const std::wstring path = SystemFile(L"version.dll");
+    const std::wstring path = SystemFile(L"kernel32.dll");
     const ModuleVersion version = ReadModuleVersion(path.c_str());
     ASSERT_NE(version, ModuleVersion());
     const ModuleVersion above = Next(version);
