@@ -1,0 +1,13 @@
+#pragma once
+
+// The framework's part of a DLL's start-up and shut-down.
+
+#include <windows.h>
+
+/// Stores the module's instance and resource handles and completes the current application's names.
+BOOL AfxWinInit(HINSTANCE instance) noexcept;
+
+/// For DllMain: on process attach runs AfxWinInit and answers the application's InitInstance (TRUE
+/// without an application); on process detach runs ExitInstance once for each attach that started
+/// the application, also a failed one; thread attach and detach do nothing.
+BOOL FrameworkDllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) noexcept;

@@ -1,0 +1,30 @@
+#pragma once
+
+// The module's one framework state: its application object and its handles. Constant-initialised,
+// so the application object may register itself while the module's globals are still being built.
+
+#include <windows.h>
+
+class CWinApp;
+
+/// What the framework knows of this module.
+struct AFX_MODULE_STATE {
+    CWinApp* m_pCurrentWinApp;
+    HINSTANCE m_hCurrentInstanceHandle;
+    HINSTANCE m_hCurrentResourceHandle;
+};
+
+/// Returns the module's state.
+AFX_MODULE_STATE* AfxGetModuleState() noexcept;
+
+/// Returns the module's current application object, or null.
+CWinApp* AfxGetApp() noexcept;
+
+/// Returns the module's instance handle, null before start-up.
+HINSTANCE AfxGetInstanceHandle() noexcept;
+
+/// Returns the module from which resources load, null before start-up.
+HINSTANCE AfxGetResourceHandle() noexcept;
+
+/// Makes another module (for example a resource library) the source of resources.
+void AfxSetResourceHandle(HINSTANCE resources) noexcept;

@@ -1,0 +1,13 @@
+#include "framework/WinThread.h"
+
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+
+BOOL CWinThread::InitInstance()
+{
+    return FALSE;
+}
+
+int CWinThread::ExitInstance()
+{
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include "module/QuorlWinApp.h"
+
+#include "framework/ModuleFileName.h"
+
+#include <new>
+
+IMPLEMENT_DYNAMIC(CQuorlWinApp, CWinApp)
+
+CQuorlWinApp::CQuorlWinApp(const wchar_t* appName) : CWinApp(appName)
+{
+    // Without memory the application still loads; every language operation then fails.
+    try {
+        m_session = std::make_unique<CAppSession>(this, LanguageModeType::BuiltIn);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+CQuorlWinApp::~CQuorlWinApp()
+{
+    m_session.reset();
+}
+
+LanguageModeType CQuorlWinApp::GetLanguageModeType() const noexcept
+{
+    return m_session ? m_session->GetLanguageModeType() : LanguageModeType::BuiltIn;
+}
+
+LanguageId CQuorlWinApp::GetCurrentLanguage() const noexcept
+{
+    return m_session ? m_session->GetCurrentLanguage() : LanguageId();
+}
+
+std::uint32_t CQuorlWinApp::GetDictionaryResourceId() const noexcept
+{
+    return m_session ? m_session->GetDictionaryResourceId() : static_cast<std::uint32_t>(E_FAIL);
+}
+
+HRESULT CQuorlWinApp::LoadProductTexts() noexcept
+{
+    // The texts would come from an outside component that no operation of this module names.
+    return E_FAIL;
+}
+
+HRESULT CQuorlWinApp::GetProductNameText(CString& name) const
+{
+    name = m_pszAppName;
+    return S_OK;
+}
+
+HRESULT CQuorlWinApp::GetProductInfoText(CString& info) const
+{
+    info.Empty();
+    return S_OK;
+}
+
+CQuorlWinApp* GetQuorlWinApp() noexcept
+{
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr || !app->IsKindOf(RUNTIME_CLASS(CQuorlWinApp)))
+        return nullptr;
+    return static_cast<CQuorlWinApp*>(app);
+}
+
+std::wstring GetHostExeDirectory()
+{
+    const std::wstring path = ReadModuleFileName(nullptr, 1040);
+    const std::size_t separator = path.find_last_of(L"\\/");
+    if (separator != std::wstring::npos)
+        return path.substr(0, separator + 1);
+    // A bare "C:name" keeps its drive.
+    return (path.size() >= 2 && path[1] == L':') ? path.substr(0, 2) : std::wstring();
+}
