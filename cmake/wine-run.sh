@@ -5,9 +5,11 @@
 here=$(cd "$(dirname "$0")/.." && pwd)
 : "${WINEPREFIX:=$here/build/win32/wineprefix}"
 : "${WINEDEBUG:=-all}"
-: "${LANG:=en_US.UTF-8}"
+# Wine takes the system language from the locale; tests get en_US unless one asks for another.
+LANG=${BRENTHAX_LANG:-en_US.UTF-8}
+LC_ALL=$LANG
 WINEARCH=win32
-export WINEPREFIX WINEDEBUG WINEARCH LANG
+export WINEPREFIX WINEDEBUG WINEARCH LANG LC_ALL
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 wine "$@" >"$out" 2>&1 </dev/null

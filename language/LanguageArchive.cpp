@@ -17,6 +17,6 @@ void WriteLanguage(IArchive& archive, LanguageId language)
 void ReadLanguage(IArchive& archive, LanguageId& language)
 {
     char bytes[kCodeLength + 1] = {};
-    archive.Read(bytes, kCodeLength);
+    ReadArchiveBytes(archive, bytes, kCodeLength);
     language = LanguageFromCode(bytes);
 }

@@ -1,6 +1,9 @@
+#include "framework/DllStartup.h"
+
 #include <windows.h>
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID)
+// The framework runs the application object's InitInstance and ExitInstance from here.
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {
-    return TRUE;
+    return FrameworkDllMain(instance, reason, reserved);
 }

@@ -7,6 +7,10 @@
 #define BRENTHAX_VERSION_REVISION 1
 #define BRENTHAX_VERSION_TEXT "2.0.0.1"
 
+// Registration scripts ("REGISTRY")
+#define IDR_BRENTHAX_CLASSES 151
+#define IDR_TRIGGER_CLASS 153
+
 // Special-offer texts (captions, titles, bodies with and without discount, footers)
 #define IDS_SO_UPGRADE_NOW_AND_SAVE 516
 #define IDS_SO_VEXO_SPECIAL_OFFER 518

@@ -2,7 +2,7 @@
 # Runs the Windows tests through CTest under a private X display, with the prefix's wineserver kept
 # alive for the whole run so that each test process starts quickly.
 set -u
-build=$1; shift
+build=$(cd "$1" && pwd); shift
 cd "$(dirname "$0")/.."
 export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
 inner='wineserver -p; rc=0; ctest --preset win32 '"$*"' >"'$build'/ctest.log" 2>&1 || rc=$?; wineserver -k; exit $rc'

@@ -36,18 +36,22 @@ std::string Text(const char* text)
 class VectorArchive : public IArchive
 {
 public:
-    void Write(const void* data, std::size_t size) override
+    bool IsStoring() const override { return false; }
+
+    void Write(const void* data, std::uint32_t size) override
     {
         const auto* bytes = static_cast<const unsigned char*>(data);
         m_bytes.insert(m_bytes.end(), bytes, bytes + size);
     }
 
-    void Read(void* data, std::size_t size) override
+    // Gives what is left, as an archive over a short buffer would.
+    std::uint32_t Read(void* data, std::uint32_t size) override
     {
-        if (size > m_bytes.size() - m_readPos)
-            throw ArchiveException("end of data");
-        std::memcpy(data, m_bytes.data() + m_readPos, size);
-        m_readPos += size;
+        const std::size_t count = std::min<std::size_t>(size, m_bytes.size() - m_readPos);
+        if (count != 0)
+            std::memcpy(data, m_bytes.data() + m_readPos, count);
+        m_readPos += count;
+        return static_cast<std::uint32_t>(count);
     }
 
     std::vector<unsigned char> m_bytes;
@@ -503,7 +507,7 @@ TEST(LanguageArchive, ReadsOddBytesAsNoneAndFailsWhenShort)
     VectorArchive shortArchive;
     shortArchive.m_bytes = {'E', 'N'};
     LanguageId kept = LanguageId::FromIndex(7);
-    EXPECT_THROW(ReadLanguage(shortArchive, kept), ArchiveException);
+    EXPECT_THROW(ReadLanguage(shortArchive, kept), IArchive::EXCEPTION);
     EXPECT_EQ(kept.GetIndex(), 7);
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+// The special-offer service: shows offers from the offer table and runs the tray and exit offers.
+
+#include "framework/ComModule.h"
+#include "resources/resource.h"
+
+#include "brenthax.h"
+
+class CSpecialOffer : public CComObjectRoot, public ISpecialOffer2, public IAdverSessionLanguage {
+public:
+    DECLARE_REGISTRY_RESOURCEID(IDR_BRENTHAX_CLASSES)
+    DECLARE_CLASSFACTORY()
+    DECLARE_NOT_AGGREGATABLE(CSpecialOffer)
+
+    BEGIN_COM_MAP(CSpecialOffer)
+        COM_INTERFACE_ENTRY_IID(IID_ISpecialOffer, ISpecialOffer2)
+        COM_INTERFACE_ENTRY(ISpecialOffer2)
+        COM_INTERFACE_ENTRY(IAdverSessionLanguage)
+    END_COM_MAP()
+
+    // ISpecialOffer
+    STDMETHOD(Initialize)(long hostType, BSTR languageCode, HWND hostWindow, long enable) override;
+    STDMETHOD(OnHostExit)(long reserved) override;
+    STDMETHOD(SetEnabled)(long enabled) override;
+    STDMETHOD(GetOffersActive)(BOOL* active) override;
+    STDMETHOD(ShowSpecialOffer)(long offerId, BSTR languageCode, HWND parent, long reserved,
+                                long* result) override;
+    STDMETHOD(IsOfferAllowed)(long offerId, BOOL* allowed) override;
+
+    // ISpecialOffer2
+    STDMETHOD(AddSerial)(BSTR identifier, long reserved) override;
+    STDMETHOD(GetSpecialOfferURL)(long offerId, long reserved, long* discount, BSTR* url) override;
+
+    // IAdverSessionLanguage
+    STDMETHOD(SetLanguage)(BSTR code) override;
+    STDMETHOD(GetLanguage)(BSTR* code) override;
+};

@@ -1,0 +1,56 @@
+#include "language/TranslationWin.h"
+
+#include "language/LanguageWin.h"
+#include "language/MergedDictionary.h"
+#include "language/TranslationSelection.h"
+#include "language/TranslationTableSlot.h"
+
+#include <windows.h>
+
+#include <utility>
+
+namespace
+{
+int ConvertWithPlatform(std::uint32_t codePage, const char* text, int length, wchar_t* wide, int wideLength)
+{
+    return ::MultiByteToWideChar(codePage, 0, text, length, wide, wideLength);
+}
+
+std::uint32_t CodePageOf(LanguageId language)
+{
+    return GetAnsiCodePage(language);
+}
+
+TranslationTableSlot& ProcessTable()
+{
+    static TranslationTableSlot slot(ReadSystemAnsiCodePage());
+    return slot;
+}
+} // namespace
+
+std::shared_ptr<const TranslationTable> GetTranslationTable()
+{
+    return ProcessTable().Get();
+}
+
+int SelectTranslationLanguage(LanguageId language)
+{
+    return SelectTranslationLanguage(ProcessTable(), GetMergedDictionary(), language,
+                                     TextConversion{CodePageOf, ConvertWithPlatform});
+}
+
+std::wstring ToWideString(CodePageText text)
+{
+    return ToWideString(std::move(text), ConvertWithPlatform);
+}
+
+std::uint32_t ReadSystemAnsiCodePage()
+{
+    wchar_t digits[7] = {};
+    if (::GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, digits, 7) == 0)
+        return 0;
+    std::uint32_t codePage = 0;
+    for (const wchar_t* c = digits; *c >= L'0' && *c <= L'9'; ++c)
+        codePage = codePage * 10 + static_cast<std::uint32_t>(*c - L'0');
+    return codePage;
+}

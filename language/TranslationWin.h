@@ -1,0 +1,22 @@
+#pragma once
+
+#include "language/CodePageText.h"
+#include "language/LanguageId.h"
+#include "language/TranslationTable.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+/// Returns the process's translation table (never null); hold it for the length of a lookup.
+std::shared_ptr<const TranslationTable> GetTranslationTable();
+
+/// Makes the process's table that of the language from the process's dictionary; 1 when the language
+/// can be used, 0 (the current table staying in force) when not. Call under the module language lock.
+int SelectTranslationLanguage(LanguageId language);
+
+/// Converts a code-page text with MultiByteToWideChar; a failed conversion gives the empty text.
+std::wstring ToWideString(CodePageText text);
+
+/// Returns the ANSI code page of the system's default locale, 0 when it cannot be read.
+std::uint32_t ReadSystemAnsiCodePage();

@@ -1,0 +1,28 @@
+#include "module/BrenthaxApp.h"
+
+#include "idl/ProxyStubEntries.h"
+#include "module/BrenthaxModule.h"
+#include "module/InitOrder.h"
+
+#include "brenthax.h"
+
+CBrenthaxApp theApp BRENTHAX_INIT_ORDER(kInitApplication);
+
+CBrenthaxApp::CBrenthaxApp() : CQuorlWinApp(nullptr) {}
+
+CBrenthaxApp::~CBrenthaxApp() = default;
+
+BOOL CBrenthaxApp::InitInstance()
+{
+    _Module.Init(GetBrenthaxObjectMap(), m_hInstance, &LIBID_BrenthaxLib);
+    SetRegistryKey(L"Quorl");
+    PrxDllMain(m_hInstance, DLL_PROCESS_ATTACH, nullptr);
+    return CQuorlWinApp::InitInstance();
+}
+
+int CBrenthaxApp::ExitInstance()
+{
+    _Module.Term();
+    PrxDllMain(m_hInstance, DLL_PROCESS_DETACH, nullptr);
+    return CQuorlWinApp::ExitInstance();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The module's application object, started and stopped with the DLL by the framework.
+
+#include "module/QuorlWinApp.h"
+
+class CBrenthaxApp : public CQuorlWinApp {
+public:
+    CBrenthaxApp();
+    ~CBrenthaxApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+};
+
+extern CBrenthaxApp theApp;

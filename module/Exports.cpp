@@ -1,0 +1,42 @@
+// The four entry points through which COM and regsvr32 reach the module.
+
+#include "idl/ProxyStubEntries.h"
+#include "module/BrenthaxModule.h"
+
+#include <windows.h>
+
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
+{
+    // The generated proxy/stub entry would write through a null out-pointer.
+    if (object == nullptr)
+        return E_POINTER;
+    if (PrxDllGetClassObject(clsid, iid, object) == S_OK)
+        return S_OK;
+    return _Module.GetClassObject(clsid, iid, object);
+}
+
+STDAPI DllCanUnloadNow()
+{
+    const HRESULT proxies = PrxDllCanUnloadNow();
+    if (FAILED(proxies))
+        return proxies;
+    if (proxies == S_FALSE || _Module.GetLockCount() != 0)
+        return S_FALSE;
+    return S_OK;
+}
+
+STDAPI DllRegisterServer()
+{
+    const HRESULT hr = _Module.RegisterServer();
+    if (FAILED(hr))
+        return hr;
+    return PrxDllRegisterServer();
+}
+
+STDAPI DllUnregisterServer()
+{
+    const HRESULT hr = _Module.UnregisterServer();
+    if (FAILED(hr))
+        return hr;
+    return PrxDllUnregisterServer();
+}

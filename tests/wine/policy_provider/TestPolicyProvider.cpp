@@ -1,0 +1,260 @@
+// A host's advertising policy provider, for the tests: every answer comes from the test key.
+
+#include "TestPolicyProvider.h"
+
+#include <oleauto.h>
+
+#include "brenthax.h"
+
+#include <new>
+#include <string>
+
+namespace
+{
+LONG g_liveObjects = 0;
+LONG g_createdObjects = 0;
+LONG g_serverLocks = 0;
+
+class TestKey
+{
+public:
+    TestKey()
+    {
+        // Created when missing, so that what the calls were given is recorded in any case.
+        if (::RegCreateKeyExW(HKEY_CURRENT_USER, kTestPolicyKeyPath, 0, nullptr, 0,
+                              KEY_READ | KEY_SET_VALUE, nullptr, &m_key, nullptr) != ERROR_SUCCESS)
+            m_key = nullptr;
+    }
+    ~TestKey()
+    {
+        if (m_key != nullptr)
+            ::RegCloseKey(m_key);
+    }
+    TestKey(const TestKey&) = delete;
+    TestKey& operator=(const TestKey&) = delete;
+
+    // The value's type, REG_NONE when it is missing.
+    DWORD TypeOf(const std::wstring& name) const
+    {
+        DWORD type = REG_NONE;
+        if (m_key == nullptr
+            || ::RegQueryValueExW(m_key, name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+            return REG_NONE;
+        return type;
+    }
+
+    bool ReadDword(const std::wstring& name, DWORD* value) const
+    {
+        DWORD type = REG_NONE;
+        DWORD size = sizeof *value;
+        return m_key != nullptr
+               && ::RegQueryValueExW(m_key, name.c_str(), nullptr, &type,
+                                     reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS
+               && type == REG_DWORD;
+    }
+
+    std::wstring ReadString(const std::wstring& name) const
+    {
+        DWORD size = 0;
+        if (m_key == nullptr
+            || ::RegQueryValueExW(m_key, name.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
+            return {};
+        std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
+        if (::RegQueryValueExW(m_key, name.c_str(), nullptr, nullptr,
+                               reinterpret_cast<BYTE*>(text.data()), &size) != ERROR_SUCCESS)
+            return {};
+        text.resize(size / sizeof(wchar_t));
+        while (!text.empty() && text.back() == L'\0')
+            text.pop_back();
+        return text;
+    }
+
+    void WriteDword(const wchar_t* name, DWORD value) const
+    {
+        if (m_key != nullptr)
+            ::RegSetValueExW(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                             sizeof value);
+    }
+
+private:
+    HKEY m_key = nullptr;
+};
+
+// A string answer: REG_SZ gives the text, REG_DWORD a null string, missing the missing answer.
+HRESULT AnswerString(const std::wstring& name, BSTR* out, HRESULT missing)
+{
+    if (out == nullptr)
+        return E_POINTER;
+    *out = nullptr;
+    const TestKey key;
+    switch (key.TypeOf(name))
+    {
+    case REG_SZ: {
+        const std::wstring text = key.ReadString(name);
+        *out = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+    case REG_DWORD:
+        return S_OK;
+    default:
+        return missing;
+    }
+}
+
+template <class T>
+HRESULT AnswerNumber(const wchar_t* name, T* out)
+{
+    if (out == nullptr)
+        return E_POINTER;
+    *out = 0;
+    DWORD value = 0;
+    if (!TestKey().ReadDword(name, &value))
+        return E_FAIL;
+    *out = static_cast<T>(value);
+    return S_OK;
+}
+
+class TestPolicy final : public IAdvertisingPolicy
+{
+public:
+    TestPolicy() noexcept
+    {
+        ::InterlockedIncrement(&g_liveObjects);
+        ::InterlockedIncrement(&g_createdObjects);
+    }
+    ~TestPolicy() { ::InterlockedDecrement(&g_liveObjects); }
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        if (object == nullptr)
+            return E_POINTER;
+        *object = nullptr;
+        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IAdvertisingPolicy))
+            return E_NOINTERFACE;
+        *object = static_cast<IAdvertisingPolicy*>(this);
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ::InterlockedIncrement(&m_refs); }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        const LONG refs = ::InterlockedDecrement(&m_refs);
+        if (refs == 0)
+            delete this;
+        return refs;
+    }
+
+    STDMETHODIMP GetIdentifier(long index, BSTR* identifier) override
+    {
+        return AnswerString(L"Identifier" + std::to_wstring(index), identifier, S_FALSE);
+    }
+    STDMETHODIMP ExitOfferAllowed(BOOL* allowed) override
+    {
+        return AnswerNumber(L"ExitOfferAllowed", allowed);
+    }
+    STDMETHODIMP GetPartnerId(long reserved, long* partnerId) override
+    {
+        TestKey().WriteDword(L"PartnerIdReserved", static_cast<DWORD>(reserved));
+        return AnswerNumber(L"PartnerId", partnerId);
+    }
+    STDMETHODIMP GetProductName(BSTR* name) override
+    {
+        return AnswerString(L"ProductName", name, E_FAIL);
+    }
+    STDMETHODIMP GetProductFamily(long* family) override
+    {
+        return AnswerNumber(L"ProductFamily", family);
+    }
+    STDMETHODIMP GetValue(long id, long defaultValue, long* value) override
+    {
+        if (value == nullptr)
+            return E_POINTER;
+        const TestKey key;
+        key.WriteDword(L"LastValueDefault", static_cast<DWORD>(defaultValue));
+        DWORD stored = 0;
+        *value = key.ReadDword(L"Value" + std::to_wstring(id), &stored) ? static_cast<long>(stored)
+                                                                        : defaultValue;
+        return S_OK;
+    }
+    STDMETHODIMP PrefersTrayOffer(BOOL* prefers) override
+    {
+        return AnswerNumber(L"PrefersTrayOffer", prefers);
+    }
+    STDMETHODIMP OffersAllowed(long* allowed) override
+    {
+        return AnswerNumber(L"OffersAllowed", allowed);
+    }
+
+private:
+    LONG m_refs = 1;
+};
+
+class TestPolicyFactory final : public IClassFactory
+{
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        if (object == nullptr)
+            return E_POINTER;
+        *object = nullptr;
+        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory))
+            return E_NOINTERFACE;
+        *object = static_cast<IClassFactory*>(this);
+        AddRef();
+        return S_OK;
+    }
+    // The factory is static: its references hold the server instead.
+    STDMETHODIMP_(ULONG) AddRef() override { return ::InterlockedIncrement(&g_serverLocks) + 1; }
+    STDMETHODIMP_(ULONG) Release() override { return ::InterlockedDecrement(&g_serverLocks) + 1; }
+
+    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override
+    {
+        if (object == nullptr)
+            return E_POINTER;
+        *object = nullptr;
+        if (outer != nullptr)
+            return CLASS_E_NOAGGREGATION;
+        auto* policy = new (std::nothrow) TestPolicy;
+        if (policy == nullptr)
+            return E_OUTOFMEMORY;
+        const HRESULT hr = policy->QueryInterface(iid, object);
+        policy->Release();
+        return hr;
+    }
+    STDMETHODIMP LockServer(BOOL lock) override
+    {
+        if (lock)
+            ::InterlockedIncrement(&g_serverLocks);
+        else
+            ::InterlockedDecrement(&g_serverLocks);
+        return S_OK;
+    }
+};
+
+TestPolicyFactory g_factory;
+} // namespace
+
+extern "C" HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object)
+{
+    if (object == nullptr)
+        return E_POINTER;
+    *object = nullptr;
+    if (!IsEqualCLSID(classId, kTestPolicyClassId))
+        return CLASS_E_CLASSNOTAVAILABLE;
+    return g_factory.QueryInterface(iid, object);
+}
+
+extern "C" HRESULT WINAPI DllCanUnloadNow()
+{
+    return g_liveObjects == 0 && g_serverLocks == 0 ? S_OK : S_FALSE;
+}
+
+extern "C" LONG WINAPI TestPolicyLiveObjects()
+{
+    return g_liveObjects;
+}
+
+extern "C" LONG WINAPI TestPolicyCreatedObjects()
+{
+    return g_createdObjects;
+}

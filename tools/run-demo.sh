@@ -1,0 +1,28 @@
+#!/bin/bash
+# Registers the built DLL in the project's Wine prefix and runs the demo host. With no display
+# (or BRENTHAX_HEADLESS=1) it runs under Xvfb and saves a screenshot into build/screenshots/.
+set -uo pipefail
+build=$(cd "$1" && pwd); shift || true
+root=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
+export LANG=${BRENTHAX_LANG:-${LANG:-en_US.UTF-8}}
+bin=$build/bin
+shot=$root/build/screenshots/demo.png
+mkdir -p "$(dirname "$shot")"
+
+if [ "${BRENTHAX_DEMO_INNER:-}" = 1 ]; then
+  wineserver -p
+  wine regsvr32 /s "$bin/Brenthax2.dll"
+  wine "$bin/demo_host.exe" "$@"
+  rc=$?
+  if [ -n "${BRENTHAX_DEMO_SHOT:-}" ]; then
+    import -window root "$shot" 2>/dev/null && echo "Screenshot: $shot"
+  fi
+  wineserver -k
+  exit $rc
+fi
+
+if [ -n "${DISPLAY:-}" ] && [ -z "${BRENTHAX_HEADLESS:-}" ]; then
+  BRENTHAX_DEMO_INNER=1 exec "$0" "$build" "$@"
+fi
+BRENTHAX_DEMO_INNER=1 BRENTHAX_DEMO_SHOT=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$@"
