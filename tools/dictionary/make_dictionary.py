@@ -15,7 +15,8 @@ line break, a tab and a backslash, and "\\s" for a space at either end of a text
 
 The generator fails when a text cannot be written in its language's code page, and when the English
 texts differ from the module's translatable texts: every string of the string tables and every
-caption and control text of the dialog templates of the given .rc files, plus the empty text.
+caption and control text of the dialog templates of the given .rc files, plus the empty text,
+and when a translation does not keep the placeholders, mark-up tags and line breaks of its text.
 """
 
 import argparse
@@ -394,6 +395,29 @@ def reference_bytes(entries):
     return "".join(text + "\0" for text in texts).encode("utf-16-le")
 
 
+# What a translation must carry over unchanged: printf conversions and inserts, named placeholders,
+# mark-up tags and line breaks (in any order, since languages order their words differently).
+_CARRIED = re.compile(r"%(?:%|[1-9]|[-+ #0]*[0-9]*(?:\.[0-9]+)?[hlL]*[diouxXcsSeEfgGp])|\$[A-Z_]+|</?[A-Za-z]+>|\n")
+
+
+def carried_parts(text):
+    """Returns the sorted placeholders, tags and line breaks of a text."""
+    return sorted(_CARRIED.findall(text))
+
+
+def check_placeholders(entries):
+    """Fails when a translation loses or adds a placeholder, a tag or a line break of its English text."""
+    faults = []
+    for english, texts in entries:
+        wanted = carried_parts(english)
+        for code, _ in LANGUAGES:
+            got = carried_parts(texts[code])
+            if got != wanted:
+                faults.append(f"{code} of {english!r}: has {got}, the English text {wanted}")
+    if faults:
+        raise DictionaryError("translations that do not keep their placeholders:\n  " + "\n  ".join(faults))
+
+
 def check_keys(entries, expected):
     """Fails unless the English texts of the entries are exactly the expected texts."""
     keys = {english for english, _ in entries}
@@ -416,6 +440,7 @@ def build(source_path, rc_paths):
     source_path = Path(source_path)
     entries = parse_source(source_path.read_text(encoding="utf-8"), source_path.name)
     check_keys(entries, module_texts(rc_paths))
+    check_placeholders(entries)
     return dictionary_bytes(encode_entries(entries)), reference_bytes(entries)
 
 
