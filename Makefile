@@ -1,6 +1,7 @@
 # One-command set-up, build and test on a fresh Debian machine.
 #   make test   install what is missing, build both presets, run every test
 #   make demo   build, register the DLL in the project's Wine prefix, run the demo host
+#               (DEMO_ARGS="21 DEU": the offer id and language code it shows)
 
 SHELL := /bin/bash
 .ONESHELL:
@@ -75,7 +76,7 @@ test: deps
 	exit $$rc
 
 demo: win32 prefix
-	$(ROOT)/tools/run-demo.sh $(WIN32DIR)
+	$(ROOT)/tools/run-demo.sh $(WIN32DIR) $(DEMO_ARGS)
 
 screenshots: win32 prefix
 	$(ROOT)/tools/screenshots.sh $(WIN32DIR)
