@@ -16,6 +16,8 @@ SUDO      := $(if $(filter 0,$(shell id -u)),,sudo)
 PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine wine32:i386 \
              xvfb xauth imagemagick locales-all
+# Japanese dialogs in the screenshots need a font with kana and kanji.
+PACKAGES  += fonts-ipafont-gothic
 WINEENV   := WINEPREFIX=$(PREFIX) WINEARCH=win32 WINEDEBUG=-all
 
 export WINEPREFIX := $(PREFIX)
