@@ -128,6 +128,9 @@ TEST(UpgradeCommandLine, ProgramSitsInTheModulesDirectory)
         {L"C:\\Brenthax2.dll\\Brenthax2.dll", L"C:\\Brenthax2.dll\\VexoUpgrade.exe"},
         {L"\\\\server\\share\\Brenthax2.dll", L"\\\\server\\share\\VexoUpgrade.exe"},
         {L"Z:/tmp/x y/Brenthax2.dll", L"Z:/tmp/x y/VexoUpgrade.exe"},
+        // No directory (an unreadable module path): nothing to start rather than the current one's.
+        {L"Brenthax2.dll", L""},
+        {L"", L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Narrow(c.module));
