@@ -260,6 +260,19 @@ TEST_F(Dictionary, EnglishAndRefusedLanguages)
     }
 }
 
+TEST_F(Dictionary, BuildFillsATableOfTheCallersOwn)
+{
+    ASSERT_EQ(s_loaded, 1);
+    TranslationTable table;
+    ASSERT_TRUE(BuildTranslationTable(GetMergedDictionary(), LanguageFromCode("JPN"), table));
+    std::wstring out;
+    EXPECT_TRUE(TranslateText(table, L"Special Offer", out));
+    EXPECT_EQ(out, L"\u7279\u5225\u30AA\u30D5\u30A1\u30FC");
+    EXPECT_EQ(table.GetLanguageCodePage(), 932u);
+    EXPECT_FALSE(BuildTranslationTable(GetMergedDictionary(), LanguageFromCode("UKR"), table));
+    EXPECT_EQ(table.GetCount(), 0u);
+}
+
 TEST(DictionaryCodePages, ConversionUsesTheTextsCodePageWhateverTheSystemHas)
 {
     // The locale the runner gives this process must really be in force, or the test proves nothing.
