@@ -41,3 +41,6 @@
 #define IDC_OFFER_BODY 1037
 #define IDC_OFFER_TITLE 1038
 #define IDC_OFFER_CLOSE 1056
+
+// Translation dictionary ("DICTIONARY"), generated from Dictionary.txt
+#define IDR_DICTIONARY 152
