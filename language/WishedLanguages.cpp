@@ -30,8 +30,9 @@ void ReadLanguageValue(WishedLanguageList& list, const std::wstring& keyPath)
     // The size comes from the registry: bound it before a buffer is made for it.
     if (size > kMaxLanguageValueLength * sizeof(wchar_t))
         return;
-    std::vector<wchar_t> text(size / sizeof(wchar_t) + 1, L'\0');
-    DWORD read = static_cast<DWORD>((text.size() - 1) * sizeof(wchar_t));
+    // Room for the reported bytes (an odd count too) and a terminator.
+    std::vector<wchar_t> text((size + 1) / sizeof(wchar_t) + 1, L'\0');
+    DWORD read = size;
     // A value that changed type or grew since the first query is not read.
     if (::RegQueryValueExW(key.get(), L"Language", nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &read) !=
             ERROR_SUCCESS ||
