@@ -23,3 +23,9 @@ set_tests_properties(language_modes_german PROPERTIES LABELS "wine"
     ENVIRONMENT "LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8")
 # Each clears HKEY_CURRENT_USER\SOFTWARE\Quorl and uses c:\temp.
 set_tests_properties(language_modes language_modes_german PROPERTIES RESOURCE_LOCK quorl_user_key)
+
+# Through the real DLL, as a host meets it.
+brenthax_add_wine_test(module_language SOURCES ModuleLanguageComTest.cpp LIBS brenthax_host_ids advapi32)
+add_dependencies(test_module_language Brenthax2)
+set_tests_properties(module_language PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8"
+    RESOURCE_LOCK quorl_user_key)
