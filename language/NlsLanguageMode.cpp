@@ -29,6 +29,13 @@ std::wstring HostExeLongPath()
 
 } // namespace
 
+CNlsLanguageMode::~CNlsLanguageMode()
+{
+    // Texts of the module still load from it after the mode has gone.
+    if (m_loadedLibrary && m_loadedLibrary.get() == AfxGetResourceHandle())
+        static_cast<void>(m_loadedLibrary.release());
+}
+
 BOOL CNlsLanguageMode::SetLanguage(const LanguageId& language)
 {
     const CQuorlWinApp* app = GetQuorlWinApp();

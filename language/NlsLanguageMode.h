@@ -7,6 +7,10 @@
 /// becomes the framework's resource module. Libraries are mapped as data only, never run.
 class CNlsLanguageMode final : public CLanguageMode {
 public:
+    CNlsLanguageMode() = default;
+    /// Keeps the last library loaded while it is the framework's resource module; frees it otherwise.
+    ~CNlsLanguageMode() override;
+
     /// ENG makes the module's own resources current; another language loads its library, makes it
     /// current and frees the one loaded before. FALSE, changing nothing, when the library does not load.
     BOOL SetLanguage(const LanguageId& language) override;

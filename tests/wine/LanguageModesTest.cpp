@@ -177,6 +177,18 @@ TEST_F(AppFixture, SatelliteModeLoadsOnlyItsOwnVersionAndNeverRunsIt)
     EXPECT_EQ(Variable(L"BrenthaxSatelliteRan"), L"(unset)") << "a satellite library was run";
 }
 
+TEST_F(AppFixture, ASatelliteLibraryOutlivesItsModeWhileItServesTheTexts)
+{
+    CAppSession& session = *m_app.GetSession();
+    session.SetLanguageMode(LanguageModeType::Satellite);
+    ASSERT_TRUE(session.GetLanguageMode()->SetLanguage(LanguageFromCode("DEU")));
+    const HINSTANCE satellite = AfxGetResourceHandle();
+    session.SetLanguageMode(LanguageModeType::Dictionary);
+    wchar_t text[64] = {};
+    EXPECT_GT(::LoadStringW(satellite, 1, text, 64), 0) << "the resource module was freed";
+    EXPECT_STREQ(text, L"Satellite library");
+}
+
 TEST_F(AppFixture, WishedLanguagesInOrderFromTheRegistry)
 {
     if (GetSystemDefaultLanguage() != DefaultLanguage)
