@@ -4,13 +4,14 @@
 
 #include "framework/LockedValue.h"
 #include "language/LanguageId.h"
+#include "resources/resource.h"
 
 #include <windows.h>
 
 #include <cstdint>
 
 /// The resource id of the translation dictionary that the language choice uses.
-inline constexpr std::uint32_t kModuleDictionaryResourceId = 152;
+inline constexpr std::uint32_t kModuleDictionaryResourceId = IDR_DICTIONARY;
 
 /// The environment variable that carries the last requested language code to programs started later.
 inline constexpr const wchar_t* kLanguageCodeVariable = L"VexoAdverLangCode";
