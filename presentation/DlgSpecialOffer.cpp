@@ -7,6 +7,7 @@
 #include "framework/DC.h"
 #include "framework/MessageMap.h"
 #include "framework/ModuleFileName.h"
+#include "framework/ModuleState.h"
 #include "language/TranslatedStrings.h"
 #include "presentation/OfferText.h"
 #include "presentation/UpgradeCommandLine.h"

@@ -1,7 +1,9 @@
 #include "presentation/DlgUpgradeOfferBase.h"
 
 #include "framework/DC.h"
+#include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
+#include "framework/ModuleState.h"
 #include "resources/resource.h"
 
 namespace {
