@@ -3,6 +3,7 @@
 // A web link: a topic id and a language that become the URL of a support, help or shop page.
 
 #include "framework/ComModule.h"
+#include "language/LockedValue.h"
 #include "resources/resource.h"
 
 #include "brenthax.h"
@@ -26,4 +27,10 @@ public:
 
     // IWebLink2
     STDMETHOD(AddParameter)(BSTR name, BSTR value) override;
+
+private:
+    // Each field has its own lock; GetURL takes the URL's before the parameters'.
+    CLockedValue<DWORD> m_linkId{0};
+    CLockedValue<BSTR> m_url;
+    CLockedValue<BSTR> m_parameters;
 };
