@@ -20,24 +20,18 @@ std::wstring_view TextOf(BSTR text)
 }
 
 // A new BSTR with head followed by tail; null when memory is short.
-BSTR Concatenated(BSTR head, std::wstring_view tail)
+BSTR Concatenated(std::wstring_view head, std::wstring_view tail)
 {
-    const UINT headLength = ::SysStringLen(head);
-    if (tail.size() > UINT_MAX / sizeof(wchar_t) - headLength)
+    if (head.size() > UINT_MAX / sizeof(wchar_t) || tail.size() > UINT_MAX / sizeof(wchar_t) - head.size())
         return nullptr;
-    BSTR joined = ::SysAllocStringLen(nullptr, headLength + static_cast<UINT>(tail.size()));
+    BSTR joined = ::SysAllocStringLen(nullptr, static_cast<UINT>(head.size() + tail.size()));
     if (joined == nullptr)
         return nullptr;
-    std::wmemcpy(joined, head != nullptr ? head : L"", headLength);
+    if (!head.empty())
+        std::wmemcpy(joined, head.data(), head.size());
     if (!tail.empty())
-        std::wmemcpy(joined + headLength, tail.data(), tail.size());
+        std::wmemcpy(joined + head.size(), tail.data(), tail.size());
     return joined;
-}
-
-void Replace(BSTR& field, BSTR text) noexcept
-{
-    ::SysFreeString(field);
-    field = text;
 }
 } // namespace
 
@@ -45,24 +39,18 @@ STDMETHODIMP CWebLink::SetLink(long topicId, BSTR language)
 {
     return ComBoundary([&]() -> HRESULT {
         CLockedValueGuard guard(&m_parameters);
-        BSTR empty = ::SysAllocString(L"");
-        if (empty == nullptr)
+        if (!m_parameters.Set(L""))
             return E_OUTOFMEMORY;
-        Replace(m_parameters.Value(), empty);
         guard.Reset(nullptr);
 
         // The zone follows the machine's language, not the one the host asks for.
         CString url;
         BuildWebLinkURL(url, GetSystemDefaultLanguage().GetWebZone(), std::wstring(TextOf(language)).c_str(), topicId);
-        BSTR copy = url.AllocSysString();
-        if (copy == nullptr)
-            return E_OUTOFMEMORY;
 
         guard.Reset(&m_linkId);
-        m_linkId.Value() = static_cast<DWORD>(topicId);
+        m_linkId.Set(static_cast<std::uint32_t>(topicId));
         guard.Reset(&m_url);
-        Replace(m_url.Value(), copy);
-        return S_OK;
+        return m_url.Set(url) ? S_OK : E_OUTOFMEMORY;
     });
 }
 
@@ -71,7 +59,7 @@ STDMETHODIMP CWebLink::GetLinkId(long* topicId)
     if (topicId == nullptr)
         return E_POINTER;
     CLockedValueGuard guard(&m_linkId);
-    *topicId = static_cast<long>(m_linkId.Value());
+    *topicId = static_cast<long>(m_linkId.Get());
     return S_OK;
 }
 
@@ -82,11 +70,12 @@ STDMETHODIMP CWebLink::GetURL(BSTR* url)
         return cleared;
     CLockedValueGuard urlGuard(&m_url);
     CLockedValueGuard parametersGuard(&m_parameters);
-    const BSTR stored = m_url.Value();
-    const BSTR parameters = m_parameters.Value();
+    const BSTR stored = m_url.Get();
+    const BSTR parameters = m_parameters.Get();
     if (stored == nullptr && parameters == nullptr)
         return S_OK;
-    *url = Concatenated(stored, std::wstring_view(parameters, ::SysStringLen(parameters)));
+    *url = Concatenated(std::wstring_view(stored, ::SysStringLen(stored)),
+                        std::wstring_view(parameters, ::SysStringLen(parameters)));
     return *url != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -94,7 +83,7 @@ STDMETHODIMP CWebLink::Open()
 {
     // The URL as SetLink stored it; added parameters are for GetURL's callers.
     CLockedValueGuard guard(&m_url);
-    OpenURL(m_url.Value(), SW_SHOW, FALSE);
+    OpenURL(m_url.Get(), SW_SHOW, FALSE);
     return S_OK;
 }
 
@@ -103,10 +92,9 @@ STDMETHODIMP CWebLink::AddParameter(BSTR name, BSTR value)
     return ComBoundary([&]() -> HRESULT {
         const std::wstring parameter = FormatWebLinkParameter(TextOf(name), TextOf(value));
         CLockedValueGuard guard(&m_parameters);
-        BSTR grown = Concatenated(m_parameters.Value(), parameter);
-        if (grown == nullptr)
-            return E_OUTOFMEMORY;
-        Replace(m_parameters.Value(), grown);
-        return S_OK;
+        const BSTR parameters = m_parameters.Get();
+        std::wstring grown(parameters != nullptr ? TextOf(parameters) : std::wstring_view());
+        grown += parameter;
+        return m_parameters.Set(grown.c_str()) ? S_OK : E_OUTOFMEMORY;
     });
 }

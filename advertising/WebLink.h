@@ -3,10 +3,12 @@
 // A web link: a topic id and a language that become the URL of a support, help or shop page.
 
 #include "framework/ComModule.h"
-#include "language/LockedValue.h"
+#include "framework/LockedValue.h"
 #include "resources/resource.h"
 
 #include "brenthax.h"
+
+#include <cstdint>
 
 class CWebLink : public CComObjectRoot, public IWebLink2 {
 public:
@@ -30,7 +32,7 @@ public:
 
 private:
     // Each field has its own lock; GetURL takes the URL's before the parameters'.
-    CLockedValue<DWORD> m_linkId{0};
+    CLockedValue<std::uint32_t> m_linkId{0};
     CLockedValue<BSTR> m_url;
     CLockedValue<BSTR> m_parameters;
 };
