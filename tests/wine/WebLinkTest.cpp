@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -242,12 +244,50 @@ TEST_F(WebLinkTest, OpenWebLinkOpensTheTopicsPageInTheBrowser)
 
     ASSERT_TRUE(launch::SetClassDefault(std::wstring(kPageClass) + L"\\shell\\open\\command",
                                         L"\"" + browser.Path() + L"\" %1"));
+    // A thread without COM cannot have the web-link object: no URL, and nothing is opened.
+    std::thread([] {
+        EXPECT_EQ(GetWebLinkURLForTopic(12, L"DEU"), L"");
+        EXPECT_FALSE(OpenWebLink(12, L"DEU"));
+    }).join();
+    EXPECT_FALSE(browser.Wait(1500).has_value());
+
     EXPECT_EQ(GetWebLinkURLForTopic(12, L"DEU"), kDefaultBase + L"zone=UE&language=DEU&topic_id=7012&oem_id=0");
     EXPECT_TRUE(OpenWebLink(12, L"DEU"));
     const auto started = browser.Wait();
     ASSERT_TRUE(started.has_value());
     EXPECT_EQ(launch::Arguments(started->commandLine),
               (std::vector<std::wstring>{browser.Path(), kDefaultBase + L"zone=UE&language=DEU&topic_id=7012&oem_id=0"}));
+}
+
+TEST_F(WebLinkTest, ParametersAddedFromManyThreadsAreAllKept)
+{
+    constexpr int kThreads = 4;
+    constexpr int kEach = 200;
+    SetLink(12, L"DEU");
+    const std::wstring url = Url();
+    IWebLink2* shared = link.get();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+    {
+        threads.emplace_back([shared] {
+            ComApartment free(COINIT_MULTITHREADED);
+            Bstr name(L"t");
+            Bstr value(L"1");
+            for (int i = 0; i < kEach; ++i)
+            {
+                EXPECT_EQ(shared->AddParameter(name.value, value.value), S_OK);
+                BSTR read = nullptr;
+                EXPECT_EQ(shared->GetURL(&read), S_OK);
+                ::SysFreeString(read);
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    std::wstring expected = url;
+    for (int i = 0; i < kThreads * kEach; ++i)
+        expected += L"&t=1";
+    EXPECT_EQ(Url(), expected);
 }
 
 // Run once per locale by CTest, which names the system language it set in BRENTHAX_EXPECT_LANGID.
