@@ -21,12 +21,14 @@ UINT ShellResult(HINSTANCE result) noexcept
 // look-alike such as a quote.
 bool ToAnsiCommandLine(const std::wstring& line, std::string& ansi)
 {
-    const int size = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    // A UTF-8 system code page maps every character as it is and takes no such flag.
+    const UINT codePage = ::GetACP();
+    const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const int size = ::WideCharToMultiByte(codePage, flags, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
     if (size <= 0)
         return false;
     ansi.assign(static_cast<std::size_t>(size), '\0');
-    if (::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, line.c_str(), -1, ansi.data(), size, nullptr, nullptr)
-        != size)
+    if (::WideCharToMultiByte(codePage, flags, line.c_str(), -1, ansi.data(), size, nullptr, nullptr) != size)
         return false;
     ansi.resize(static_cast<std::size_t>(size) - 1);
     return true;
