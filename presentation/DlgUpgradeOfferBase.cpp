@@ -116,10 +116,8 @@ HBRUSH CDlgUpgradeOfferBase::OnCtlColor(CDC* dc, CWnd* window, UINT kind)
 
 BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
 {
-    if (m_background.GetSafeHandle() == nullptr) {
-        Default();
-        return TRUE;
-    }
+    if (m_background.GetSafeHandle() == nullptr)
+        return CDialog::OnEraseBkgnd(dc);
     RECT client = {};
     GetClientRect(&client);
     BITMAP size = {};
