@@ -6,12 +6,8 @@ STDMETHODIMP CSpecialOffer::SetEnabled(long) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::GetOffersActive(BOOL*) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::ShowSpecialOffer(long, BSTR, HWND, long, long*) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::IsOfferAllowed(long, BOOL* allowed) { return NotImplementedYet(allowed); }
-STDMETHODIMP CSpecialOffer::AddSerial(BSTR, long) { return E_NOTIMPL; }
 
-STDMETHODIMP CSpecialOffer::GetSpecialOfferURL(long, long, long*, BSTR* url)
-{
-    return NotImplementedYet(url);
-}
+// AddSerial and GetSpecialOfferURL: SpecialOfferURLMethods.cpp.
 
 STDMETHODIMP CSpecialOffer::SetLanguage(BSTR) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::GetLanguage(BSTR* code) { return NotImplementedYet(code); }

@@ -1,0 +1,110 @@
+#include "advertising/SpecialOfferURL.h"
+
+#include "advertising/AdvertisingPolicy.h"
+#include "advertising/OfferUrlText.h"
+#include "advertising/SharedSettingsWin.h"
+#include "language/LanguageWin.h"
+#include "module/InitOrder.h"
+#include "module/QuorlWinApp.h"
+
+#include <windows.h>
+
+#include <optional>
+
+namespace
+{
+// Hosts call from the special-offer object's single apartment only, so the list needs no lock.
+BRENTHAX_INIT_ORDER(kInitOfferSerialList) std::wstring g_serialOverrideList;
+
+std::wstring WithPolicyIdentifiers(const AdvertisingPolicy& policy)
+{
+    std::wstring list;
+    for (long index = 0;; ++index)
+    {
+        const std::optional<std::wstring> identifier = policy.GetIdentifier(index);
+        if (!identifier)
+            break;
+        AppendSerialTo(list, *identifier);
+    }
+    return list;
+}
+
+std::wstring SerialListFor(const AdvertisingPolicy& policy)
+{
+    if (!g_serialOverrideList.empty())
+        return g_serialOverrideList;
+    return WithPolicyIdentifiers(policy);
+}
+
+std::string InThreadCodePage(const std::wstring& text)
+{
+    return WideToCodePage(CP_THREAD_ACP, text.c_str()).value_or(std::string());
+}
+
+// The shop page's web link in the module's current UI language.
+std::wstring ShopPageWebLinkURL()
+{
+    // Stand-in until the module language and the web links are merged.
+    CQuorlWinApp* app = GetQuorlWinApp();
+    const char* code = app != nullptr ? app->GetCurrentLanguage().GetCode() : "";
+    std::wstring language;
+    for (const char* ch = (code != nullptr && *code != '\0') ? code : "ENG"; *ch != '\0'; ++ch)
+        language.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*ch)));
+    IWebLink* link = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_WebLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
+                                  IID_IWebLink, reinterpret_cast<void**>(&link))))
+        return std::wstring();
+    std::wstring url;
+    BSTR languageText = ::SysAllocString(language.c_str());
+    link->SetLink(kOfferShopTopic, languageText);
+    ::SysFreeString(languageText);
+    BSTR text = nullptr;
+    if (SUCCEEDED(link->GetURL(&text)) && text != nullptr)
+        url.assign(text, ::SysStringLen(text));
+    ::SysFreeString(text);
+    link->Release();
+    return url;
+}
+} // namespace
+
+void AppendHostSerial(std::wstring_view identifier)
+{
+    AppendSerialTo(g_serialOverrideList, identifier);
+}
+
+void ClearHostSerials() noexcept
+{
+    g_serialOverrideList.clear();
+}
+
+std::wstring GetOfferSerialList()
+{
+    if (!g_serialOverrideList.empty())
+        return g_serialOverrideList;
+    return WithPolicyIdentifiers(GetAdvertisingPolicy());
+}
+
+std::wstring BuildSpecialOfferURL(const SpecialOfferInfo& row)
+{
+    const AdvertisingPolicy policy = GetAdvertisingPolicy();
+    const std::optional<std::int32_t> family =
+        policy ? policy.GetProductFamily() : std::optional<std::int32_t>();
+    const std::wstring webLinkUrl = ShopPageWebLinkURL();
+    const std::wstring serials =
+        (row.flags & kOfferFlagSerialInUrl) != 0 ? SerialListFor(policy) : std::wstring();
+    std::wstring url = BuildUnsignedOfferURL(row, {webLinkUrl, family, serials});
+    url += SignOfferURL(url);
+    return url;
+}
+
+std::wstring BuildSpecialOfferURLById(std::int32_t offerId)
+{
+    const SpecialOfferInfo* row = FindSpecialOfferInfo(offerId);
+    return row != nullptr ? BuildSpecialOfferURL(*row) : std::wstring();
+}
+
+std::wstring SignOfferURL(std::wstring_view text)
+{
+    return OfferSignature(ReadTextSetting(kOfferSignaturePrefixSetting), text,
+                          ReadTextSetting(kOfferSignatureSuffixSetting), InThreadCodePage);
+}
