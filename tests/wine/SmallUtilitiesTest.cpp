@@ -1,3 +1,4 @@
+#include "advertising/MD5Hex.h"
 #include "advertising/RC4.h"
 #include "advertising/RC4Crypt16.h"
 #include "advertising/SharedSettings.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <optional>
 #include <string>
@@ -105,4 +108,27 @@ TEST_F(SmallUtilities, CipherWithAKeyIsItsOwnInverse)
     EXPECT_EQ(data, original);
     RC4Crypt16(data.data(), 0, nullptr, 0);
     EXPECT_EQ(data, original);
+}
+
+TEST_F(SmallUtilities, FileDigestReadsTheBytesAsTheyAreStored)
+{
+    // One read block exactly, full of what a text-mode read would change: CR LF pairs and ^Z.
+    std::vector<char> bytes(16384);
+    for (std::size_t n = 0; n < bytes.size(); ++n)
+        bytes[n] = "a\r\n\x1a"[n % 4];
+    char directory[MAX_PATH] = {};
+    ASSERT_NE(::GetTempPathA(MAX_PATH, directory), 0u);
+    const std::string path = std::string(directory) + "md5-one-block.bin";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+
+    char fromFile[kMD5HexSize] = {};
+    char fromBytes[kMD5HexSize] = {};
+    MD5FileHex(path.c_str(), fromFile);
+    MD5Hex(bytes.data(), bytes.size(), fromBytes);
+    ::DeleteFileA(path.c_str());
+    EXPECT_EQ(std::strlen(fromFile), 32u);
+    EXPECT_STREQ(fromFile, fromBytes);
 }
