@@ -79,9 +79,7 @@ void ClearHostSerials() noexcept
 
 std::wstring GetOfferSerialList()
 {
-    if (!g_serialOverrideList.empty())
-        return g_serialOverrideList;
-    return WithPolicyIdentifiers(GetAdvertisingPolicy());
+    return SerialListFor(GetAdvertisingPolicy());
 }
 
 std::wstring BuildSpecialOfferURL(const SpecialOfferInfo& row)
