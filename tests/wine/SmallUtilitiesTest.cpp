@@ -90,7 +90,18 @@ TEST_F(SmallUtilities, CipherWithoutKeyTakesTheDefaultKeySetting)
                                    kDefaultCipherKeySetting.valueName, deployed));
     EXPECT_EQ(run(L"ignored", 0), EncipheredWith(original, deployed));
 
-    // A value of another type is no key: the built-in one counts.
+    const std::wstring longest(kDefaultCipherKeySetting.maxLength, L'k');
+    ASSERT_TRUE(testreg::SetString(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath,
+                                   kDefaultCipherKeySetting.valueName, longest));
+    EXPECT_EQ(run(L"ignored", 0), EncipheredWith(original, longest));
+
+    // A value that is too long, empty or of another type is no key: the built-in one counts.
+    for (const std::wstring& unusable : {longest + L"k", std::wstring(5000, L'k'), std::wstring()})
+    {
+        ASSERT_TRUE(testreg::SetString(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath,
+                                       kDefaultCipherKeySetting.valueName, unusable));
+        EXPECT_EQ(run(L"ignored", 0), builtIn) << "length " << unusable.size();
+    }
     testreg::DeleteValue(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath, kDefaultCipherKeySetting.valueName);
     ASSERT_TRUE(testreg::SetDword(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath,
                                   kDefaultCipherKeySetting.valueName, 42));
