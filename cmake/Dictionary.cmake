@@ -23,3 +23,11 @@ add_custom_command(
     COMMENT "Building the translation dictionary from Dictionary.txt"
     VERBATIM)
 add_custom_target(brenthax_dictionary ALL DEPENDS ${BRENTHAX_DICTIONARY} ${BRENTHAX_DICTIONARY_REFERENCE})
+
+# The generator's own tests run with the native ones.
+if(NOT WIN32)
+    add_test(NAME dictionary_generator
+             COMMAND ${Python3_EXECUTABLE} -B -m unittest test_make_dictionary
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tools/dictionary)
+    set_tests_properties(dictionary_generator PROPERTIES LABELS native)
+endif()

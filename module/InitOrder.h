@@ -9,4 +9,5 @@ enum : int {
     kInitComModule = 1,
     kInitApplication = 2,
     kInitOfferSerialList = 3,
+    kInitModuleLanguageLock = 4,
 };
