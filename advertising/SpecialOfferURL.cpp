@@ -4,8 +4,9 @@
 #include "advertising/OfferUrlText.h"
 #include "advertising/SharedSettingsWin.h"
 #include "language/LanguageWin.h"
+#include "language/AsciiCase.h"
+#include "language/ModuleLanguage.h"
 #include "module/InitOrder.h"
-#include "module/QuorlWinApp.h"
 
 #include <windows.h>
 
@@ -44,12 +45,8 @@ std::string InThreadCodePage(const std::wstring& text)
 // The shop page's web link in the module's current UI language.
 std::wstring ShopPageWebLinkURL()
 {
-    // Stand-in until the module language and the web links are merged.
-    CQuorlWinApp* app = GetQuorlWinApp();
-    const char* code = app != nullptr ? app->GetCurrentLanguage().GetCode() : "";
-    std::wstring language;
-    for (const char* ch = (code != nullptr && *code != '\0') ? code : "ENG"; *ch != '\0'; ++ch)
-        language.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*ch)));
+    // Stand-in until the web links are merged.
+    const std::wstring language = WidenAscii(GetModuleLanguageCode());
     IWebLink* link = nullptr;
     if (FAILED(::CoCreateInstance(CLSID_WebLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
                                   IID_IWebLink, reinterpret_cast<void**>(&link))))
