@@ -3,8 +3,9 @@
 #include "advertising/AdvertisingPolicy.h"
 #include "advertising/OfferUrlText.h"
 #include "advertising/SharedSettingsWin.h"
-#include "language/LanguageWin.h"
+#include "advertising/WebLinkUrlWin.h"
 #include "language/AsciiCase.h"
+#include "language/LanguageWin.h"
 #include "language/ModuleLanguage.h"
 #include "module/InitOrder.h"
 
@@ -45,22 +46,8 @@ std::string InThreadCodePage(const std::wstring& text)
 // The shop page's web link in the module's current UI language.
 std::wstring ShopPageWebLinkURL()
 {
-    // Stand-in until the web links are merged.
-    const std::wstring language = WidenAscii(GetModuleLanguageCode());
-    IWebLink* link = nullptr;
-    if (FAILED(::CoCreateInstance(CLSID_WebLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
-                                  IID_IWebLink, reinterpret_cast<void**>(&link))))
-        return std::wstring();
-    std::wstring url;
-    BSTR languageText = ::SysAllocString(language.c_str());
-    link->SetLink(kOfferShopTopic, languageText);
-    ::SysFreeString(languageText);
-    BSTR text = nullptr;
-    if (SUCCEEDED(link->GetURL(&text)) && text != nullptr)
-        url.assign(text, ::SysStringLen(text));
-    ::SysFreeString(text);
-    link->Release();
-    return url;
+    const CString url = GetWebLinkURLForTopic(kOfferShopTopic, WidenAscii(GetModuleLanguageCode()).c_str());
+    return std::wstring(url.GetString(), static_cast<std::size_t>(url.GetLength()));
 }
 } // namespace
 

@@ -167,7 +167,7 @@ protected:
 };
 } // namespace
 
-TEST_F(OfferUrl, DISABLED_EveryRowInTwoLanguagesWithAndWithoutAProvider)
+TEST_F(OfferUrl, EveryRowInTwoLanguagesWithAndWithoutAProvider)
 {
     for (const wchar_t* code : {L"ENG", L"DEU"})
     {
