@@ -24,7 +24,7 @@ constexpr CLSID kUnregisteredClassId = {
 const wchar_t kProgId[] = L"BrenthaxTests.Policy";
 
 using testpolicy::Answer;
-using testpolicy::BesideTests;
+using launch::BesideTests;
 using testpolicy::ClassKey;
 using testpolicy::NameProvider;
 using testpolicy::RegisterClass;

@@ -3,6 +3,7 @@
 // Set-up of the test policy provider for a test: its class registration, the module's setting that
 // names it, and the answers it gives.
 
+#include "LaunchRecords.h"
 #include "TestRegistry.h"
 #include "policy_provider/TestPolicyProvider.h"
 
@@ -21,15 +22,6 @@ inline std::wstring ClassKey(const wchar_t* classIdText)
     return std::wstring(L"CLSID\\") + classIdText;
 }
 
-/// Full path of a file beside the running test.
-inline std::wstring BesideTests(const wchar_t* fileName)
-{
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring directory(path, length);
-    return directory.substr(0, directory.find_last_of(L'\\') + 1) + fileName;
-}
-
 // Wine's COM reads classes from the machine's part of HKEY_CLASSES_ROOT only, not the user's.
 inline void RegisterClass(const wchar_t* classIdText, const std::wstring& dllPath)
 {
@@ -40,7 +32,7 @@ inline void RegisterClass(const wchar_t* classIdText, const std::wstring& dllPat
 
 inline void RegisterTestProvider()
 {
-    RegisterClass(kTestPolicyClassIdText, BesideTests(kTestPolicyFileName));
+    RegisterClass(kTestPolicyClassIdText, launch::BesideTests(kTestPolicyFileName));
 }
 
 /// Stores text as the module's provider setting.
