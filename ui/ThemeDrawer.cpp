@@ -1,0 +1,34 @@
+#include "ui/ThemeDrawer.h"
+
+#include "ui/ThemeStateMap.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+struct IconDeleter {
+    void operator()(HICON icon) const noexcept { ::DestroyIcon(icon); }
+};
+using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
+
+}  // namespace
+
+int CThemeDrawer::PaintIcon(HDC dc, int drawState, const RECT* rect, HIMAGELIST images)
+{
+    if (dc == nullptr || rect == nullptr || images == nullptr)
+        return 1;
+    const bool disabled = drawState == kDrawStateDisabled;
+    int index = 0;
+    UINT effect = 0;
+    if (ImageList_GetImageCount(images) >= 2)
+        index = disabled ? 1 : 0;
+    else if (disabled)
+        effect = DSS_DISABLED;
+    const UniqueIcon icon(ImageList_GetIcon(images, index, ILD_NORMAL));
+    if (!icon)
+        return 1;
+    ::DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon.get()), 0, rect->left, rect->top,
+                 rect->right - rect->left, rect->bottom - rect->top, DST_ICON | effect);
+    return 0;
+}
