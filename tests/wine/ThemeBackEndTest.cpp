@@ -391,7 +391,7 @@ TEST(ClassicLook, WithoutAVisualStyleEveryDrawerIsClassic)
         GTEST_SKIP() << "parent only";
     themetest::ScopedClassicLook classic;
     ASSERT_TRUE(classic.HadStyle()) << "the prefix has no visual style to switch off";
-    EXPECT_EQ(themetest::RunChild(L"ClassicLookChild.*"), 0);
+    EXPECT_EQ(themetest::RunChild(L"--gtest_color=no --gtest_filter=ClassicLookChild.*"), 0);
 }
 
 TEST(ClassicLookChild, DrawersAreClassicForWindows)

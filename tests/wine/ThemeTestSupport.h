@@ -158,13 +158,13 @@ inline bool IsChild()
     return ::GetEnvironmentVariableW(kChildVariable, value, 8) > 0;
 }
 
-/// Runs this test program again with the filter and the child marker set; returns its exit code, or
-/// -1 when it could not be started or did not end in a minute.
-inline int RunChild(const std::wstring& filter)
+/// Runs this program again with the arguments and the child marker set; returns its exit code, or -1
+/// when it could not be started or did not end in a minute.
+inline int RunChild(const std::wstring& arguments)
 {
     wchar_t path[MAX_PATH * 2] = {};
     ::GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
-    std::wstring command = L"\"" + std::wstring(path) + L"\" --gtest_color=no --gtest_filter=" + filter;
+    std::wstring command = L"\"" + std::wstring(path) + L"\" " + arguments;
     ::SetEnvironmentVariableW(kChildVariable, L"1");
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
