@@ -13,6 +13,7 @@
 #include "ui/ThemeStateMap.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -40,13 +41,13 @@ RECT ToRect(const LayoutRect& r) noexcept
 HICON LoadModuleIcon(UINT id, int size) noexcept
 {
     HINSTANCE module = AfxGetInstanceHandle();
-    HRSRC group = ::FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(RT_GROUP_ICON));
+    HRSRC group = ::FindResourceW(module, MAKEINTRESOURCEW(id), RT_GROUP_ICON);
     HGLOBAL groupData = group != nullptr ? ::LoadResource(module, group) : nullptr;
     auto* directory = groupData != nullptr ? static_cast<BYTE*>(::LockResource(groupData)) : nullptr;
     if (directory == nullptr)
         return nullptr;
     const int iconId = ::LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
-    HRSRC image = iconId != 0 ? ::FindResourceW(module, MAKEINTRESOURCEW(iconId), MAKEINTRESOURCEW(RT_ICON)) : nullptr;
+    HRSRC image = iconId != 0 ? ::FindResourceW(module, MAKEINTRESOURCEW(iconId), RT_ICON) : nullptr;
     HGLOBAL imageData = image != nullptr ? ::LoadResource(module, image) : nullptr;
     auto* bits = imageData != nullptr ? static_cast<BYTE*>(::LockResource(imageData)) : nullptr;
     if (bits == nullptr)
@@ -368,9 +369,12 @@ void CThemeButton::OnActivate(UINT state, CWnd* /*other*/, BOOL /*minimized*/)
 void CThemeButton::OnEnable(BOOL enable)
 {
     Default();
+    const bool hadFocus = std::exchange(m_focusedAtCancelMode, false);
     if (enable)
         return;
-    if (::GetFocus() == m_hWnd) {
+    // The system takes the focus from a window it disables before telling it: where it went
+    // nowhere, it moves on to the next control.
+    if (::GetFocus() == m_hWnd || (hadFocus && ::GetFocus() == nullptr)) {
         HWND parent = ::GetParent(m_hWnd);
         HWND next = parent != nullptr ? ::GetNextDlgTabItem(parent, m_hWnd, FALSE) : nullptr;
         if (next != nullptr && next != m_hWnd)
@@ -383,6 +387,7 @@ void CThemeButton::OnEnable(BOOL enable)
 
 void CThemeButton::OnCancelMode()
 {
+    m_focusedAtCancelMode = ::GetFocus() == m_hWnd;
     Default();
     ClearHot();
 }

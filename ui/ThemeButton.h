@@ -85,4 +85,6 @@ protected:
     BOOL m_hideCrampedText = FALSE;
     bool m_highContrast = false;
     UINT m_captionStringId = 0;
+    // The button had the focus when the system cancelled its modes, as it does before disabling it.
+    bool m_focusedAtCancelMode = false;
 };

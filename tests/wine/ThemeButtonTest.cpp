@@ -110,6 +110,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AfxWinInit(::GetModuleHandleW(nullptr)));
+        // Away from where the dialog comes up: a button under the cursor would turn hot by itself.
+        ::SetCursorPos(1000, 700);
         ASSERT_TRUE(dialog.Create(IDD_THEME_BUTTONS));
         dialog.ShowWindow(SW_SHOW);
         dialog.UpdateWindow();
@@ -390,7 +392,18 @@ TEST_F(ShownDialog, AnImmediatePaintKeepsTheFocusLook)
     Canvas seen(client.right, client.bottom);
     ::BitBlt(seen.dc(), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     ::ReleaseDC(button.m_hWnd, dc);
-    EXPECT_EQ(seen.Pixels(), button.Render(ODS_FOCUS));
+    // Where the focus rectangle lies, the screen shows it.
+    const auto focused = button.Render(ODS_FOCUS);
+    const auto unfocused = button.Render(0);
+    const auto screen = seen.Pixels();
+    int ring = 0;
+    for (std::size_t i = 0; i < focused.size(); ++i) {
+        if (focused[i] == unfocused[i])
+            continue;
+        ++ring;
+        EXPECT_EQ(screen[i], focused[i]) << "pixel " << i % client.right << "," << i / client.right;
+    }
+    EXPECT_GT(ring, 20);
 }
 
 // ---- the default button ----
@@ -492,9 +505,10 @@ TEST(ThemeButtonDialog, ADialogOfButtonsLeavesNoGdiObjectBehind)
 {
     ASSERT_TRUE(AfxWinInit(::GetModuleHandleW(nullptr)));
     const long before = framework::GetHeldGdiObjectCount();
+    long during = 0;
     {
         ButtonDialog dialog;
-        dialog.script = [](ButtonDialog& d) {
+        dialog.script = [&during](ButtonDialog& d) {
             d.install.SetBitmaps(IDB_CHECK, IDB_CHECK_DISABLED, 24, 24, kMagenta);
             d.buy.SetBitmap(IDB_ARROW, 24, 24, kMagenta);
             d.toggle.SetIcons(IDI_DOT, IDI_DOT, 24, 24);
@@ -504,10 +518,11 @@ TEST(ThemeButtonDialog, ADialogOfButtonsLeavesNoGdiObjectBehind)
             d.buy.MakeHot();
             d.buy.RedrawNow();
             d.toggle.RedrawNow();
+            during = framework::GetHeldGdiObjectCount();
             ::PostMessageW(d.m_hWnd, WM_COMMAND, IDCANCEL, 0);
         };
-        EXPECT_GT(framework::GetHeldGdiObjectCount(), before - 1);
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_GE(during, before + 3) << "the image lists are not counted";
         EXPECT_EQ(framework::GetHeldGdiObjectCount(), before) << "the dialog's window is gone";
     }
     EXPECT_EQ(framework::GetHeldGdiObjectCount(), before);

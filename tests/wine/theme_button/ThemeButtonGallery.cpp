@@ -1,7 +1,7 @@
 // Shows the theme buttons in each state and layout, for screenshots:
 //   theme_button_gallery [--classic] [--shown-file PATH] [--close-file PATH]
 // --classic shows them in a child process that starts without the prefix's visual style. The shown
-// file receives "x y width height" of the dialog once it is painted; the dialog closes when the close
+// file receives "x y width height" of the dialog's client area once it is painted; the dialog closes when the close
 // file appears (or after a minute).
 
 #include "ThemeTestSupport.h"
@@ -52,7 +52,6 @@ protected:
         SetWindowText(classic ? L"Theme buttons: classic look" : L"Theme buttons: visual style");
         for (int i = 0; i < IDC_GALLERY_COUNT; ++i)
             m_buttons[i].SetBitmap(i % 3 == 1 ? IDB_ARROW : IDB_CHECK, 24, 24, kMagenta);
-        m_buttons[1].SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
         m_buttons[3].SetCheck(TRUE);
         m_buttons[4].EnableWindow(FALSE);
         m_buttons[6].SetImageOnRight(TRUE);
@@ -75,6 +74,8 @@ protected:
             m_buttons[2].RedrawNow();
             m_buttons[2].ShowHot();
             m_buttons[2].RedrawNow();
+            // The focus took the default away; the default button of the gallery gets it back.
+            m_buttons[1].SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
             WriteShown();
         }
         if (m_ticks > 600 || (!m_closeFile.empty() && ::GetFileAttributesW(m_closeFile.c_str()) != INVALID_FILE_ATTRIBUTES))
@@ -85,8 +86,10 @@ protected:
     {
         if (m_shownFile.empty())
             return;
+        // The client area: without a window manager the frame is not drawn.
         RECT r{};
-        GetWindowRect(&r);
+        GetClientRect(&r);
+        ClientToScreen(&r);
         if (FILE* file = _wfopen(m_shownFile.c_str(), L"w")) {
             std::fprintf(file, "%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
             std::fclose(file);
