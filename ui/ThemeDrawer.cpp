@@ -1,18 +1,7 @@
 #include "ui/ThemeDrawer.h"
 
+#include "framework/ImageList.h"
 #include "ui/ThemeStateMap.h"
-
-#include <memory>
-#include <type_traits>
-
-namespace {
-
-struct IconDeleter {
-    void operator()(HICON icon) const noexcept { ::DestroyIcon(icon); }
-};
-using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
-
-}  // namespace
 
 int CThemeDrawer::PaintIcon(HDC dc, int drawState, const RECT* rect, HIMAGELIST images)
 {
@@ -25,7 +14,7 @@ int CThemeDrawer::PaintIcon(HDC dc, int drawState, const RECT* rect, HIMAGELIST 
         index = disabled ? 1 : 0;
     else if (disabled)
         effect = DSS_DISABLED;
-    const UniqueIcon icon(ImageList_GetIcon(images, index, ILD_NORMAL));
+    const CIconHandle icon(ImageList_GetIcon(images, index, ILD_NORMAL));
     if (!icon)
         return 1;
     ::DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon.get()), 0, rect->left, rect->top,

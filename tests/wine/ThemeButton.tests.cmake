@@ -2,7 +2,6 @@
 brenthax_add_wine_test(theme_backends SOURCES ThemeBackEndTest.cpp LABELS gui)
 # Children of the classic-look test switch the prefix's visual style off for their lifetime.
 set_tests_properties(theme_backends PROPERTIES RESOURCE_LOCK theme_manager_key)
-if(EXISTS ${CMAKE_SOURCE_DIR}/framework/Button.h)
 brenthax_add_wine_test(theme_button SOURCES ThemeButtonTest.cpp ThemeButtonTest.rc LABELS gui)
 set_tests_properties(theme_button PROPERTIES RESOURCE_LOCK theme_manager_key)
 
@@ -11,4 +10,3 @@ add_executable(theme_button_gallery theme_button/ThemeButtonGallery.cpp theme_bu
 target_link_libraries(theme_button_gallery PRIVATE brenthax_win brenthax_core brenthax_warnings)
 target_include_directories(theme_button_gallery PRIVATE ${CMAKE_SOURCE_DIR}/tests/wine)
 target_link_options(theme_button_gallery PRIVATE -municode)
-endif()
