@@ -212,6 +212,19 @@ TEST_F(LinkRichEdit, WindowMessageLinksPostToTheParentOnRelease)
     EXPECT_TRUE(TakePosted(parent).empty());
 }
 
+TEST_F(LinkRichEdit, LinksWithTheSameTextKeepTheirOwnTargets)
+{
+    m_body.SetMarkupText(L"<B>go</B> <A HREF=\"wndmsg:1101\">go</A> or <A HREF=\"wndmsg:1102\">go</A>");
+    EXPECT_EQ(EffectMap(m_body, CFE_LINK), "...xx....xx");
+    EXPECT_EQ(EffectMap(m_body, CFE_BOLD), "xx.........");
+    Click(m_body, 10);
+    Click(m_body, 3);
+    const auto posted = TakePosted(m_dialog.m_hWnd);
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[0].message, 1102u);
+    EXPECT_EQ(posted[1].message, 1101u);
+}
+
 TEST_F(LinkRichEdit, ANewTextReplacesTheLinksOfTheOldOne)
 {
     m_body.SetMarkupText(L"<A HREF=\"wndmsg:1100\">old</A>");
@@ -257,6 +270,21 @@ TEST_F(LinkRichEdit, AppendedTextCarriesItsEffects)
     EXPECT_EQ(EffectMap(m_body, CFE_BOLD), ".xx.");
     EXPECT_EQ(EffectMap(m_body, CFE_UNDERLINE), ".xx.");
     EXPECT_EQ(EffectMap(m_body, CFE_ITALIC), "x...");
+}
+
+TEST(LinkRichEditCreated, AControlThatMakesItsOwnWindowPreparesIt)
+{
+    CDialog parent;
+    ASSERT_TRUE(parent.Create(kDialogId, nullptr));
+    CLinkRichEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_TABSTOP, CRect(0, 0, 200, 60), &parent, 2000));
+    EXPECT_NE(edit.GetExStyle() & WS_EX_TRANSPARENT, 0u);
+    EXPECT_EQ(edit.GetStyle() & WS_TABSTOP, 0u);
+    EXPECT_NE(edit.GetStyle() & ES_READONLY, 0u);
+    edit.SetMarkupText(L"<U>made</U> here");
+    EXPECT_EQ(EffectMap(edit, CFE_UNDERLINE), "xxxx.....");
+    edit.DestroyWindow();
+    parent.DestroyWindow();
 }
 
 namespace
