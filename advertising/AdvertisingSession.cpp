@@ -1,5 +1,7 @@
 #include "advertising/AdvertisingSession.h"
 
+#include "advertising/AdverSessionLanguage.h"
+
 STDMETHODIMP CAdvertisingSession::Start(HWND, BSTR, BSTR, long) { return E_NOTIMPL; }
 STDMETHODIMP CAdvertisingSession::HasEvent(ULONG, BOOL* hasEvent) { return NotImplementedYet(hasEvent); }
 STDMETHODIMP CAdvertisingSession::Reset() { return E_NOTIMPL; }
@@ -20,5 +22,6 @@ STDMETHODIMP CAdvertisingSession::GetEventIds(ULONG* ids, long* count)
     return E_NOTIMPL;
 }
 
-STDMETHODIMP CAdvertisingSession::SetLanguage(BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CAdvertisingSession::GetLanguage(BSTR* code) { return NotImplementedYet(code); }
+// A session goes on in the language it has when the requested one cannot be set.
+STDMETHODIMP CAdvertisingSession::SetLanguage(BSTR code) { return SetAdverSessionLanguage(code, true); }
+STDMETHODIMP CAdvertisingSession::GetLanguage(BSTR* code) { return GetAdverSessionLanguage(code); }

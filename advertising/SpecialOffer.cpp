@@ -1,5 +1,7 @@
 #include "advertising/SpecialOffer.h"
 
+#include "advertising/AdverSessionLanguage.h"
+
 STDMETHODIMP CSpecialOffer::Initialize(long, BSTR, HWND, long) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::OnHostExit(long) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::SetEnabled(long) { return E_NOTIMPL; }
@@ -13,5 +15,6 @@ STDMETHODIMP CSpecialOffer::GetSpecialOfferURL(long, long, long*, BSTR* url)
     return NotImplementedYet(url);
 }
 
-STDMETHODIMP CSpecialOffer::SetLanguage(BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CSpecialOffer::GetLanguage(BSTR* code) { return NotImplementedYet(code); }
+// A language that cannot be set is reported to the host.
+STDMETHODIMP CSpecialOffer::SetLanguage(BSTR code) { return SetAdverSessionLanguage(code, false); }
+STDMETHODIMP CSpecialOffer::GetLanguage(BSTR* code) { return GetAdverSessionLanguage(code); }

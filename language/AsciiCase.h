@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // Case rules for the table's ASCII texts. They never consult the C or C++ locale: under a
 // Turkish locale "i" would otherwise upper-case to a dotted capital and miss "ITA" and "FIN".
 
@@ -21,4 +24,14 @@ constexpr int AsciiCompareNoCase(const char* a, const char* b)
         if (ca == 0)
             return 0;
     }
+}
+
+/// Returns ASCII text (a language code) as wide text, character for character.
+inline std::wstring WidenAscii(std::string_view text)
+{
+    std::wstring wide;
+    wide.reserve(text.size());
+    for (const char c : text)
+        wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    return wide;
 }

@@ -137,7 +137,7 @@ ModuleVersion GetModuleVersion(HMODULE module)
 }
 
 UniqueLibrary LoadLibraryIfVersionInRange(const wchar_t* path, const ModuleVersion* minimum,
-                                          const ModuleVersion* maximum, DWORD* error)
+                                          const ModuleVersion* maximum, DWORD* error, DWORD loadFlags)
 {
     const ModuleVersion version = ReadModuleVersion(path);
     if ((minimum != nullptr && CompareModuleVersion(*minimum, version)) ||
@@ -149,7 +149,7 @@ UniqueLibrary LoadLibraryIfVersionInRange(const wchar_t* path, const ModuleVersi
     }
     if (error != nullptr)
         *error = 0;
-    UniqueLibrary library(path != nullptr ? ::LoadLibraryW(path) : nullptr);
+    UniqueLibrary library(path != nullptr ? ::LoadLibraryExW(path, nullptr, loadFlags) : nullptr);
     if (!library && error != nullptr)
         *error = path != nullptr ? ::GetLastError() : ERROR_INVALID_PARAMETER;
     return library;

@@ -39,10 +39,11 @@ struct LibraryDeleter
 /// Owns a module handle from LoadLibrary.
 using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryDeleter>;
 
-/// Loads path only when minimum <= its version <= maximum (a null bound does not limit); error,
-/// when given, gets 0 on success, the loader's error, or ERROR_REVISION_MISMATCH when out of range.
+/// Loads path (LoadLibraryExW with loadFlags) only when minimum <= its version <= maximum (a null bound
+/// does not limit); error, when given, gets 0 on success, the loader's error, or ERROR_REVISION_MISMATCH
+/// when out of range.
 UniqueLibrary LoadLibraryIfVersionInRange(const wchar_t* path, const ModuleVersion* minimum,
-                                          const ModuleVersion* maximum, DWORD* error);
+                                          const ModuleVersion* maximum, DWORD* error, DWORD loadFlags = 0);
 
 /// Converts to a code page; null text or a failed conversion falls back to NarrowByTruncation with limit.
 std::optional<std::string> WideToCodePage(UINT codePage, const wchar_t* text, int limit = -1);

@@ -21,6 +21,12 @@ std::uint32_t CodePageOf(LanguageId language)
     return GetAnsiCodePage(language);
 }
 
+const TextConversion& PlatformConversion()
+{
+    static constexpr TextConversion conversion{CodePageOf, ConvertWithPlatform};
+    return conversion;
+}
+
 TranslationTableSlot& ProcessTable()
 {
     static TranslationTableSlot slot(ReadSystemAnsiCodePage());
@@ -35,8 +41,12 @@ std::shared_ptr<const TranslationTable> GetTranslationTable()
 
 int SelectTranslationLanguage(LanguageId language)
 {
-    return SelectTranslationLanguage(ProcessTable(), GetMergedDictionary(), language,
-                                     TextConversion{CodePageOf, ConvertWithPlatform});
+    return SelectTranslationLanguage(ProcessTable(), GetMergedDictionary(), language, PlatformConversion());
+}
+
+bool BuildTranslationTable(const MergedDictionary& dictionary, const LanguageId& language, TranslationTable& table)
+{
+    return BuildTranslationTable(dictionary, language, table, PlatformConversion());
 }
 
 std::wstring ToWideString(CodePageText text)

@@ -2,6 +2,7 @@
 
 #include "language/CodePageText.h"
 #include "language/LanguageId.h"
+#include "language/MergedDictionary.h"
 #include "language/TranslationTable.h"
 
 #include <cstdint>
@@ -14,6 +15,10 @@ std::shared_ptr<const TranslationTable> GetTranslationTable();
 /// Makes the process's table that of the language from the process's dictionary; 1 when the language
 /// can be used, 0 (the current table staying in force) when not. Call under the module language lock.
 int SelectTranslationLanguage(LanguageId language);
+
+/// Empties the table and fills it with the dictionary's translations into the language, converted with the
+/// platform's code pages; true when an entry has a text in the language.
+bool BuildTranslationTable(const MergedDictionary& dictionary, const LanguageId& language, TranslationTable& table);
 
 /// Converts a code-page text with MultiByteToWideChar; a failed conversion gives the empty text.
 std::wstring ToWideString(CodePageText text);

@@ -1,15 +1,21 @@
 #include "module/AppSession.h"
 
+#include "language/DebugLog.h"
+#include "module/QuorlWinApp.h"
+
 #include <objbase.h>
+
+#include <string>
 
 CAppSession::CAppSession(CQuorlWinApp* app, LanguageModeType modeType) noexcept
     : m_app(app), m_languageModeType(modeType)
 {
+    SetLanguageMode(modeType);
 }
 
 CAppSession::~CAppSession()
 {
-    // An owned language mode object is deleted before COM ends; until modes exist the pointer stays null.
+    m_languageMode.reset();
     if (m_comInitialized && ::GetCurrentThreadId() == m_comThreadId)
         ::CoUninitialize();
     m_comInitialized = FALSE;
@@ -23,4 +29,27 @@ BOOL CAppSession::InitializeCom() noexcept
             m_comThreadId = ::GetCurrentThreadId();
     }
     return m_comInitialized;
+}
+
+void CAppSession::SetLanguageMode(LanguageModeType type) noexcept
+{
+    std::unique_ptr<CLanguageMode> mode;
+    const BOOL known = CreateLanguageMode(type, mode);
+    m_languageMode = std::move(mode);
+    if (known)
+        m_languageModeType = type;
+}
+
+BOOL CAppSession::TryLanguages(const WishedLanguageList& list, std::uint32_t dictionaryResourceId)
+{
+    m_dictionaryResourceId = dictionaryResourceId;
+    for (const LanguageId& language : list) {
+        DebugLog(std::string("Trying ") + language.GetCode());
+        if (m_app != nullptr && m_app->TrySetLanguage(language)) {
+            DebugLog("Setting this language succeeded");
+            return TRUE;
+        }
+        DebugLog("Setting this language failed");
+    }
+    return FALSE;
 }

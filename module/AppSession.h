@@ -3,20 +3,23 @@
 // CAppSession: the per-process state of the module's UI language, owned by the application object.
 
 #include "language/LanguageId.h"
+#include "language/LanguageMode.h"
 #include "language/LanguageModeType.h"
+#include "language/WishedLanguageList.h"
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 
-class CLanguageMode;
 class CQuorlWinApp;
 
 class CAppSession {
 public:
-    /// Starts a session of app in the given mode type, with no language and no mode object yet.
+    /// Starts a session of app with a mode object of the given type and no language.
     CAppSession(CQuorlWinApp* app, LanguageModeType modeType) noexcept;
-    /// Ends COM if this session started it on this thread.
+    /// Deletes the mode object, then ends COM if this session started it on this thread.
     ~CAppSession();
     CAppSession(const CAppSession&) = delete;
     CAppSession& operator=(const CAppSession&) = delete;
@@ -25,10 +28,10 @@ public:
     /// did; answers whether it is initialised (S_FALSE counts as success).
     BOOL InitializeCom() noexcept;
 
-    /// Returns the current UI language, none until one is set.
-    LanguageId GetCurrentLanguage() const noexcept { return m_currentLanguage; }
-    /// Makes language the current UI language.
-    void SetCurrentLanguage(LanguageId language) noexcept { m_currentLanguage = language; }
+    /// Returns the current UI language, none until one is set; any thread may read it.
+    LanguageId GetCurrentLanguage() const noexcept { return m_currentLanguage.load(); }
+    /// Makes language the current UI language (under the module language lock).
+    void SetCurrentLanguage(LanguageId language) noexcept { m_currentLanguage.store(language); }
 
     /// Returns the application that owns the session.
     CQuorlWinApp* GetApp() const noexcept { return m_app; }
@@ -38,18 +41,25 @@ public:
     /// Sets the resource id of the translation dictionary.
     void SetDictionaryResourceId(std::uint32_t id) noexcept { m_dictionaryResourceId = id; }
 
-    /// Returns the current language mode object, or null.
-    CLanguageMode* GetLanguageMode() const noexcept { return m_languageMode; }
+    /// Returns the current language mode object, null only when it could not be allocated.
+    CLanguageMode* GetLanguageMode() const noexcept { return m_languageMode.get(); }
     /// Returns the type of the current language mode.
     LanguageModeType GetLanguageModeType() const noexcept { return m_languageModeType; }
 
+    /// Replaces the mode object with a new one of the type; the type is kept only when the factory
+    /// knows it.
+    void SetLanguageMode(LanguageModeType type) noexcept;
+
+    /// Stores the dictionary id, then tries the list's languages in order until one can be set.
+    BOOL TryLanguages(const WishedLanguageList& list, std::uint32_t dictionaryResourceId);
+
 private:
-    LanguageId m_currentLanguage;
+    // One row index: written under the module language lock, read by any thread without it.
+    std::atomic<LanguageId> m_currentLanguage{LanguageId()};
     CQuorlWinApp* m_app;
     std::uint32_t m_dictionaryResourceId = 0;
-    // The mode object and whether the session deletes it; none exists before modes are installed.
-    CLanguageMode* m_languageMode = nullptr;
-    BOOL m_ownsLanguageMode = FALSE;
+    // Every mode object the session holds is its own.
+    std::unique_ptr<CLanguageMode> m_languageMode;
     LanguageModeType m_languageModeType;
     BOOL m_comInitialized = FALSE;
     // COM can only be uninitialised on the thread that initialised it.

@@ -8,4 +8,5 @@
 enum : int {
     kInitComModule = 1,
     kInitApplication = 2,
+    kInitModuleLanguageLock = 4,
 };

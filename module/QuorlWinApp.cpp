@@ -1,7 +1,13 @@
 #include "module/QuorlWinApp.h"
 
 #include "framework/ModuleFileName.h"
+#include "language/DebugLog.h"
+#include "language/HelpFileSearchWin.h"
+#include "language/WishedLanguages.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <new>
 
 IMPLEMENT_DYNAMIC(CQuorlWinApp, CWinApp)
@@ -33,6 +39,46 @@ LanguageId CQuorlWinApp::GetCurrentLanguage() const noexcept
 std::uint32_t CQuorlWinApp::GetDictionaryResourceId() const noexcept
 {
     return m_session ? m_session->GetDictionaryResourceId() : static_cast<std::uint32_t>(E_FAIL);
+}
+
+BOOL CQuorlWinApp::InitLanguage(LanguageModeType type, std::uint32_t dictionaryResourceId)
+{
+    if (!m_session)
+        return FALSE;
+    if (m_session->GetLanguageModeType() != type)
+        m_session->SetLanguageMode(type);
+    return SelectWishedLanguage(dictionaryResourceId);
+}
+
+BOOL CQuorlWinApp::SelectWishedLanguage(std::uint32_t dictionaryResourceId)
+{
+    if (!m_session)
+        return FALSE;
+    ::InitCommonControls();
+    DebugLog("Retrieve the wished language list for this application from VexoNLS and try all the languages");
+    WishedLanguageList list;
+    GetWishedLanguages(m_pszProfileName, list);
+    return m_session->TryLanguages(list, dictionaryResourceId);
+}
+
+BOOL CQuorlWinApp::TrySetLanguage(const LanguageId& language)
+{
+    if (!m_session)
+        return FALSE;
+    CLanguageMode* mode = m_session->GetLanguageMode();
+    const BOOL ok = mode != nullptr && mode->SetLanguage(language);
+    DebugLog(ok ? "bOK=true" : "bOK=false");
+    if (!ok)
+        return FALSE;
+    m_session->SetCurrentLanguage(language);
+
+    std::wstring name = m_pszAppName != nullptr ? m_pszAppName : L"";
+    name.erase(std::remove(name.begin(), name.end(), L' '), name.end());
+    const std::wstring base = name + L'_';
+    std::wstring found;
+    if (FindHelpFile(found, GetHostExeDirectory(), base, base, language, name))
+        SetHelpFilePath(found.c_str());
+    return TRUE;
 }
 
 HRESULT CQuorlWinApp::LoadProductTexts() noexcept

@@ -32,6 +32,15 @@ public:
     /// Returns the dictionary resource id; E_FAIL (as a number) without a session.
     std::uint32_t GetDictionaryResourceId() const noexcept;
 
+    /// Switches the session to the mode type when it differs, then selects the first wished language
+    /// that works with the dictionary id; FALSE without a session or when none works.
+    BOOL InitLanguage(LanguageModeType type, std::uint32_t dictionaryResourceId);
+    /// Tries the languages wished for this application (registry, system default, ENG) in order.
+    BOOL SelectWishedLanguage(std::uint32_t dictionaryResourceId);
+    /// Sets the language through the session's mode; on success makes it current and points the
+    /// help-file path at its help file when one is found.
+    BOOL TrySetLanguage(const LanguageId& language);
+
     /// Loads the product texts; E_FAIL, since this module has no product-information component.
     HRESULT LoadProductTexts() noexcept;
     /// Gives the product name: the application name here. Always S_OK.

@@ -26,3 +26,6 @@
 #define IDS_SO_BODY_LIMITED_TIME_NO_DISCOUNT 534
 #define IDS_SO_SPECIAL_OFFER 535
 #define IDS_SO_VEXO_INCREDIBLE_OFFER 537
+
+// Translation dictionary ("DICTIONARY"), generated from Dictionary.txt
+#define IDR_DICTIONARY 152

@@ -71,7 +71,7 @@ TEST(QuorlWinApp, SessionStartsBuiltInWithoutLanguage)
     EXPECT_EQ(app.GetLanguageModeType(), LanguageModeType::BuiltIn);
     EXPECT_FALSE(app.GetCurrentLanguage().IsValid());
     EXPECT_EQ(app.GetDictionaryResourceId(), 0u);
-    EXPECT_EQ(app.GetSession()->GetLanguageMode(), nullptr);
+    EXPECT_NE(app.GetSession()->GetLanguageMode(), nullptr);
 
     app.GetSession()->SetDictionaryResourceId(152);
     app.GetSession()->SetCurrentLanguage(LanguageFromCode("DEU"));

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Returns the file name of a satellite library: prefix (when not empty) or the executable's base name
+/// and "-", then the three-letter code and ".NLS". The base is the name of exePath after its last
+/// backslash, cut before its first "." (empty without one); exeName stands in when exePath is empty.
+std::wstring NlsModuleFileName(std::wstring_view exePath, std::wstring_view exeName, std::wstring_view prefix,
+                               std::string_view code);

@@ -1,0 +1,31 @@
+# Language modes, the wished languages, help files and the module UI language.
+
+# Satellite libraries beside the test: the DEU one has the test's product version, the FRA one not.
+foreach(satellite IN ITEMS "DEU;4" "FRA;5")
+    list(GET satellite 0 code)
+    list(GET satellite 1 revision)
+    add_library(test_satellite_${code} SHARED satellite/Satellite.c satellite/Satellite.rc)
+    target_compile_definitions(test_satellite_${code} PRIVATE SATELLITE_REVISION=${revision})
+    set_target_properties(test_satellite_${code} PROPERTIES
+        PREFIX "" OUTPUT_NAME "test_language_modes-${code}" SUFFIX ".NLS")
+    list(APPEND language_satellites test_satellite_${code})
+endforeach()
+
+brenthax_add_wine_test(language_modes SOURCES LanguageModesTest.cpp LanguageModesTest.rc)
+add_dependencies(test_language_modes ${language_satellites})
+# The same tests as a German system sees them (those that need another system skip themselves).
+add_test(NAME language_modes_german COMMAND test_language_modes --gtest_color=no
+         --gtest_filter=AppFixture.WishedLanguagesOnAGermanSystem
+         WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+set_tests_properties(language_modes PROPERTIES LABELS "wine"
+    ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
+set_tests_properties(language_modes_german PROPERTIES LABELS "wine"
+    ENVIRONMENT "LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8")
+# Each clears HKEY_CURRENT_USER\SOFTWARE\Quorl and uses c:\temp.
+set_tests_properties(language_modes language_modes_german PROPERTIES RESOURCE_LOCK quorl_user_key)
+
+# Through the real DLL, as a host meets it.
+brenthax_add_wine_test(module_language SOURCES ModuleLanguageComTest.cpp LIBS brenthax_host_ids advapi32)
+add_dependencies(test_module_language Brenthax2)
+set_tests_properties(module_language PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8"
+    RESOURCE_LOCK quorl_user_key)
