@@ -8,7 +8,6 @@
 #include <richedit.h>
 
 #include <iterator>
-#include <string>
 
 namespace
 {
@@ -33,10 +32,10 @@ void CLinkRichEdit::InitControl()
 {
     ModifyStyleEx(0, WS_EX_TRANSPARENT);
     ModifyStyle(WS_TABSTOP, ES_MULTILINE);
-    SendMessage(EM_SETREADONLY, TRUE, 0);
+    SetReadOnly(TRUE);
     // A parent without a font answers null, which the control takes as the system font.
     if (CWnd* parent = GetParent())
-        SendMessage(WM_SETFONT, parent->SendMessage(WM_GETFONT, 0, 0), TRUE);
+        SendMessage(WM_SETFONT, parent->SendMessage(WM_GETFONT), TRUE);
 }
 
 void CLinkRichEdit::SetMarkupText(const CString& text)
@@ -60,60 +59,48 @@ void CLinkRichEdit::ApplyTag(LinkTagKind kind, const LinkMarkup& markup)
     {
         if (effect.kind == kind)
         {
-            const auto first = static_cast<LONG>(effect.start);
-            AddEffects(first, first + static_cast<LONG>(effect.length), info.mask, info.effects);
+            const auto first = static_cast<long>(effect.start);
+            AddEffects(first, first + static_cast<long>(effect.length), info.mask, info.effects);
         }
     }
     if (kind != LinkTagKind::Link || markup.links.empty())
         return;
     for (const LinkMarkupLink& link : markup.links)
-        m_links.try_emplace(static_cast<LONG>(link.start), LinkEntry{static_cast<LONG>(link.length), CString(link.target)});
-    SendMessage(EM_SETEVENTMASK, 0, SendMessage(EM_GETEVENTMASK, 0, 0) | ENM_LINK);
+        m_links.try_emplace(static_cast<long>(link.start), LinkEntry{static_cast<long>(link.length), CString(link.target)});
+    SetEventMask(GetEventMask() | ENM_LINK);
 }
 
-LONG CLinkRichEdit::GetCharCount() const
-{
-    GETTEXTLENGTHEX length{GTL_NUMCHARS | GTL_PRECISE, 1200};
-    return static_cast<LONG>(::SendMessageW(m_hWnd, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
-}
-
-void CLinkRichEdit::AddEffects(LONG first, LONG last, DWORD mask, DWORD effects)
+void CLinkRichEdit::AddEffects(long first, long last, DWORD mask, DWORD effects)
 {
     // Only the named bits change; whatever else the characters carry is kept.
-    CHARFORMAT2W format{};
-    format.cbSize = sizeof(format);
+    CHARFORMATW format{};
     format.dwMask = mask;
     format.dwEffects = effects;
-    CHARRANGE range{first, last};
-    SendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-    SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-    CHARRANGE none{0, 0};
-    SendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&none));
+    SetSel(first, last);
+    SetSelectionCharFormat(format);
+    SetSel(0, 0);
 }
 
 int CLinkRichEdit::FindTextFrom(const CString& text, int start)
 {
-    const LONG count = GetCharCount();
+    const long count = GetTextLengthEx();
     if (text.IsEmpty() || start < 0 || start >= count)
         return -1;
-    std::wstring shown(static_cast<std::size_t>(count) + 1, L'\0');
-    TEXTRANGEW range{{0, count}, shown.data()};
-    shown.resize(static_cast<std::size_t>(SendMessage(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range))));
-    const std::size_t found = shown.find(text.GetStdString(), static_cast<std::size_t>(start));
-    return found == std::wstring::npos ? -1 : static_cast<int>(found);
+    CString shown;
+    GetTextRange(0, count, shown);
+    return shown.Find(text, start);
 }
 
 void CLinkRichEdit::AppendText(const CString& text, DWORD effects)
 {
-    const LONG first = GetCharCount();
-    CHARRANGE end{first, first};
-    SendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
-    SendMessage(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.GetString()));
+    const long first = GetTextLengthEx();
+    SetSel(first, first);
+    ReplaceSel(text, FALSE);
     // New characters take the effects of the ones before them; they get exactly the asked ones.
     DWORD mask = 0;
     for (const LinkTagInfo& info : LinkTagTable)
         mask |= info.mask;
-    AddEffects(first, GetCharCount(), mask, effects & mask);
+    AddEffects(first, GetTextLengthEx(), mask, effects & mask);
 }
 
 int CLinkRichEdit::OnCreate(LPCREATESTRUCT createStruct)
@@ -138,10 +125,10 @@ void CLinkRichEdit::OnSetFocus(CWnd* previous)
     }
 }
 
-const CLinkRichEdit::LinkEntry* CLinkRichEdit::FindLink(LONG position) const
+const CLinkRichEdit::LinkEntry* CLinkRichEdit::FindLink(long position) const
 {
-    // The rich edit may report a link from any run of it (a bold word inside a link starts its
-    // own run), so the link is the one whose characters hold the position.
+    // The notification names a range of link characters; its start need not be the link's own
+    // (formatting inside a link can split it), so the link is the one that holds the position.
     auto after = m_links.upper_bound(position);
     if (after == m_links.begin())
         return nullptr;

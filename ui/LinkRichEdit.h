@@ -39,7 +39,7 @@ protected:
 private:
     struct LinkEntry
     {
-        LONG length;
+        long length;
         CString target;
     };
 
@@ -47,14 +47,12 @@ private:
     void ApplyAllTags(const LinkMarkup& markup);
     /// Gives one kind's effect to its ranges; links also record their targets.
     void ApplyTag(LinkTagKind kind, const LinkMarkup& markup);
-    /// Returns the control's character count.
-    LONG GetCharCount() const;
     /// ORs effect bits (with their mask bits) into the characters from first to last.
-    void AddEffects(LONG first, LONG last, DWORD mask, DWORD effects);
+    void AddEffects(long first, long last, DWORD mask, DWORD effects);
     /// Returns the link whose characters hold position, or null.
-    const LinkEntry* FindLink(LONG position) const;
+    const LinkEntry* FindLink(long position) const;
 
     BOOL m_bFocusable = FALSE;
     /// Link targets by the character position where the link's text starts.
-    std::map<LONG, LinkEntry> m_links;
+    std::map<long, LinkEntry> m_links;
 };
