@@ -1,6 +1,8 @@
 #include "framework/DllStartup.h"
 
+#include "framework/ActivationContext.h"
 #include "framework/WinApp.h"
+#include "framework/Wnd.h"
 
 #include <utility>
 
@@ -25,7 +27,7 @@ BOOL AfxWinInit(HINSTANCE instance) noexcept
     }
 }
 
-BOOL FrameworkDllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) noexcept
+BOOL FrameworkDllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) noexcept
 {
     switch (reason) {
     case DLL_PROCESS_ATTACH: {
@@ -51,8 +53,17 @@ BOOL FrameworkDllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) noe
                 // Nothing can be reported while the module unloads.
             }
         }
+        AfxTermThread();
+        // At process exit the system takes everything back; only an unload releases it here.
+        if (reserved == nullptr) {
+            AfxTermWindows();
+            framework::ReleaseModuleActivationContext();
+        }
         return TRUE;
     }
+    case DLL_THREAD_DETACH:
+        AfxTermThread();
+        return TRUE;
     default:
         return TRUE;
     }

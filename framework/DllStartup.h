@@ -9,5 +9,6 @@ BOOL AfxWinInit(HINSTANCE instance) noexcept;
 
 /// For DllMain: on process attach runs AfxWinInit and answers the application's InitInstance (TRUE
 /// without an application); on process detach runs ExitInstance once for each attach that started
-/// the application, also a failed one; thread attach and detach do nothing.
+/// the application, also a failed one, and releases the window layer's registrations; thread detach
+/// ends that thread's framework state.
 BOOL FrameworkDllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) noexcept;

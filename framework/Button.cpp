@@ -1,0 +1,22 @@
+#include "framework/Button.h"
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+
+BOOL CButton::Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CWnd::Create(L"BUTTON", text, style, rect, parent, id);
+}
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT /*item*/)
+{
+}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message != WM_DRAWITEM)
+        return CWnd::OnChildNotify(message, wParam, lParam, result);
+    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    if (result != nullptr)
+        *result = TRUE;
+    return TRUE;
+}

@@ -1,0 +1,157 @@
+#include "framework/GdiObject.h"
+
+#include "framework/CodeModule.h"
+#include "framework/ThreadState.h"
+
+#include <atomic>
+
+IMPLEMENT_DYNAMIC(CGdiObject, CObject)
+IMPLEMENT_DYNAMIC(CFont, CGdiObject)
+IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
+IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
+IMPLEMENT_DYNAMIC(CPen, CGdiObject)
+
+namespace framework {
+
+namespace {
+std::atomic<long> g_held{0};
+}
+
+long GetHeldGdiObjectCount() noexcept
+{
+    return g_held.load();
+}
+
+void CountHeldGdiObject(long delta) noexcept
+{
+    g_held += delta;
+}
+
+}  // namespace framework
+
+CGdiObject::~CGdiObject()
+{
+    if (m_owns)
+        DeleteObject();
+}
+
+BOOL CGdiObject::Attach(HGDIOBJ handle) noexcept
+{
+    if (handle == nullptr || m_hObject != nullptr)
+        return FALSE;
+    m_hObject = handle;
+    if (m_owns)
+        framework::CountHeldGdiObject(1);
+    return TRUE;
+}
+
+HGDIOBJ CGdiObject::Detach() noexcept
+{
+    HGDIOBJ handle = m_hObject;
+    m_hObject = nullptr;
+    if (handle != nullptr && m_owns)
+        framework::CountHeldGdiObject(-1);
+    return handle;
+}
+
+BOOL CGdiObject::DeleteObject() noexcept
+{
+    if (m_hObject == nullptr || !m_owns)
+        return FALSE;
+    return ::DeleteObject(Detach());
+}
+
+int CGdiObject::GetObject(int size, void* buffer) const noexcept
+{
+    return m_hObject != nullptr ? ::GetObjectW(m_hObject, size, buffer) : 0;
+}
+
+template <class T>
+T* CGdiObject::TempFromHandle(HGDIOBJ handle)
+{
+    if (handle == nullptr)
+        return nullptr;
+    auto& temps = AfxGetThreadState()->tempGdiObjects;
+    auto found = temps.find(handle);
+    if (found != temps.end())
+        return static_cast<T*>(found->second.get());
+    auto object = std::make_unique<T>();
+    object->m_owns = false;
+    object->m_hObject = handle;
+    T* result = object.get();
+    temps.emplace(handle, std::move(object));
+    return result;
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONTW* font) noexcept
+{
+    return font != nullptr && Attach(::CreateFontIndirectW(font));
+}
+
+BOOL CFont::CreatePointFont(int tenthsOfPoint, const wchar_t* face, HDC dc) noexcept
+{
+    HDC screen = dc != nullptr ? dc : ::GetDC(nullptr);
+    LOGFONTW font = {};
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfHeight = -::MulDiv(tenthsOfPoint, ::GetDeviceCaps(screen, LOGPIXELSY), 720);
+    if (face != nullptr)
+        lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
+    if (dc == nullptr)
+        ::ReleaseDC(nullptr, screen);
+    return CreateFontIndirect(&font);
+}
+
+BOOL CFont::GetLogFont(LOGFONTW* font) const noexcept
+{
+    return font != nullptr && GetObject(sizeof(*font), font) != 0;
+}
+
+CFont* CFont::FromHandle(HFONT font)
+{
+    return TempFromHandle<CFont>(font);
+}
+
+BOOL CBitmap::LoadBitmap(UINT id) noexcept
+{
+    return Attach(::LoadBitmapW(framework::GetResourceModule(), MAKEINTRESOURCEW(id)));
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(HDC dc, int width, int height) noexcept
+{
+    return Attach(::CreateCompatibleBitmap(dc, width, height));
+}
+
+BOOL CBitmap::GetBitmap(BITMAP* bitmap) const noexcept
+{
+    return bitmap != nullptr && GetObject(sizeof(*bitmap), bitmap) != 0;
+}
+
+CBitmap* CBitmap::FromHandle(HBITMAP bitmap)
+{
+    return TempFromHandle<CBitmap>(bitmap);
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF colour) noexcept
+{
+    return Attach(::CreateSolidBrush(colour));
+}
+
+BOOL CBrush::CreateSysColorBrush(int index) noexcept
+{
+    // System colour brushes belong to the system: held, but never deleted.
+    if (m_hObject != nullptr)
+        return FALSE;
+    m_owns = false;
+    m_hObject = ::GetSysColorBrush(index);
+    return m_hObject != nullptr;
+}
+
+CBrush* CBrush::FromHandle(HBRUSH brush)
+{
+    return TempFromHandle<CBrush>(brush);
+}
+
+BOOL CPen::CreatePen(int style, int width, COLORREF colour) noexcept
+{
+    return Attach(::CreatePen(style, width, colour));
+}
