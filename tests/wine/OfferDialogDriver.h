@@ -24,7 +24,8 @@ inline constexpr int kBuy = 1006;
 inline constexpr int kUpgrade = 1012;
 inline constexpr int kClose = 1056;
 
-/// A plain top-level window of the test thread that stands for the host's main window.
+/// A plain top-level window of the test thread that stands for the host's main window. It stays
+/// hidden: under Xvfb without a window manager, every shown top-level window costs seconds.
 class HostWindow
 {
 public:
@@ -37,8 +38,6 @@ public:
         ::RegisterClassW(&windowClass);
         m_window = ::CreateWindowExW(0, windowClass.lpszClassName, L"Test host", WS_OVERLAPPEDWINDOW, 10, 10, 640,
                                      480, nullptr, nullptr, windowClass.hInstance, nullptr);
-        ::ShowWindow(m_window, SW_SHOW);
-        ::UpdateWindow(m_window);
     }
     ~HostWindow() { ::DestroyWindow(m_window); }
     HostWindow(const HostWindow&) = delete;
@@ -167,8 +166,12 @@ inline HWND FindDialog(DWORD threadId)
 /// What the driver does once the dialog is up; it must end the dialog.
 using Action = std::function<void(HWND dialog)>;
 
-/// Clicks a control as the user would (the dialog's thread handles the click).
-inline void Click(HWND dialog, int id) { ::SendMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+/// Clicks a button that ends the dialog: the click reaches the dialog's thread through its queue,
+/// as the user's mouse would.
+inline void Click(HWND dialog, int id) { ::PostMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+/// Clicks a control and waits until the dialog's thread has handled the click.
+inline void ClickAndWait(HWND dialog, int id) { ::SendMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
 
 /// Presses a key in the control that has the focus, as typed by the user.
 inline void PressKey(HWND dialog, WORD key)

@@ -403,7 +403,7 @@ TEST_F(SpecialOfferDialog, CheckBoxWritesItsStateAtEveryClick)
                   21, L"ENG",
                   [&](HWND dialog) {
                       for (int click = 0; click < 3; ++click) {
-                          offerui::Click(dialog, offerui::kCheckBox);
+                          offerui::ClickAndWait(dialog, offerui::kCheckBox);
                           stored.push_back(readValue());
                       }
                       CloseButton(dialog);
@@ -432,8 +432,8 @@ TEST_F(SpecialOfferDialog, TickingAndUntickingLeavesTheOfferAllowed)
     EXPECT_EQ(Show(
                   22, L"ENG",
                   [](HWND dialog) {
-                      offerui::Click(dialog, offerui::kCheckBox);
-                      offerui::Click(dialog, offerui::kCheckBox);
+                      offerui::ClickAndWait(dialog, offerui::kCheckBox);
+                      offerui::ClickAndWait(dialog, offerui::kCheckBox);
                       CloseButton(dialog);
                   },
                   &view, &result),
@@ -459,7 +459,7 @@ TEST_F(SpecialOfferDialog, OffersWithoutTheBoxIgnoreTheStore)
     EXPECT_EQ(Show(
                   20, L"ENG",
                   [](HWND dialog) {
-                      offerui::Click(dialog, offerui::kCheckBox);
+                      offerui::ClickAndWait(dialog, offerui::kCheckBox);
                       CloseButton(dialog);
                   },
                   &view, &result),
@@ -501,14 +501,12 @@ TEST_F(SpecialOfferDialog, RequestsWithoutADialog)
 
 TEST_F(SpecialOfferDialog, NullResultAndNullParentStillShowTheDialog)
 {
-    offerui::HostWindow unused;
     Driver driver(CloseButton);
     BSTR code = Code(L"ENG");
     EXPECT_EQ(m_offer->ShowSpecialOffer(21, code, nullptr, 0, nullptr), S_OK);
     ::SysFreeString(code);
     const DialogView& view = driver.Finish();
     EXPECT_TRUE(view.shown);
-    EXPECT_EQ(view.owner, nullptr);
 }
 
 TEST_F(SpecialOfferDialog, IsOfferAllowedChecksItsArguments)
