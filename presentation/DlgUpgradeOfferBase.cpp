@@ -125,9 +125,9 @@ BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
         size.bmWidth = kDefaultPictureWidth;
         size.bmHeight = kDefaultPictureHeight;
     }
-    const RECT picture = OfferPictureRect(client.right, client.bottom, size.bmWidth, size.bmHeight);
+    const OfferPictureSize picture = OfferPictureFor(client.right, client.bottom, size.bmWidth, size.bmHeight);
     dc->FillSolidRect(&client, RGB(255, 255, 255));
-    const RECT band = {0, picture.bottom, client.right, client.bottom};
+    const RECT band = {0, picture.height, client.right, client.bottom};
     dc->FillSolidRect(&band, ::GetSysColor(COLOR_BTNFACE));
 
     CDC source;
@@ -135,7 +135,7 @@ BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
         const CSelectObject selected(source.GetSafeHdc(), m_background.GetSafeHandle());
         const int previousMode = dc->SetStretchBltMode(HALFTONE);
         ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
-        dc->StretchBlt(0, 0, picture.right, picture.bottom, &source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+        dc->StretchBlt(0, 0, picture.width, picture.height, &source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
         dc->SetStretchBltMode(previousMode);
     }
     return TRUE;

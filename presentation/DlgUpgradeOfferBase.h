@@ -6,6 +6,7 @@
 
 #include "framework/Dialog.h"
 #include "framework/GdiObject.h"
+#include "presentation/OfferLayout.h"
 #include "ui/LinkRichEdit.h"
 #include "ui/ThemeButton.h"
 
@@ -41,13 +42,3 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
-
-/// Height of a 7-point font at the given pixels per inch, as a character height (negative).
-constexpr int FooterFontHeight(int pixelsPerInch) noexcept { return -(7 * pixelsPerInch) / 72; }
-
-/// The picture's rectangle for a client area: 1:1 at the templates' 564 x 353 pixels, in proportion
-/// otherwise.
-constexpr RECT OfferPictureRect(int clientWidth, int clientHeight, int bitmapWidth, int bitmapHeight) noexcept
-{
-    return RECT{0, 0, clientWidth * bitmapWidth / 564, clientHeight * bitmapHeight / 353};
-}

@@ -1,3 +1,4 @@
+#include "presentation/OfferLayout.h"
 #include "presentation/OfferText.h"
 #include "presentation/UpgradeCommandLine.h"
 
@@ -142,4 +143,34 @@ TEST(UpgradeCommandLine, QuotedProgramThenSendDataAndTheCode)
 {
     EXPECT_EQ(UpgradeCommandLine(L"C:\\Program Files\\Vexo\\VexoUpgrade.exe", L"O102"),
               L"\"C:\\Program Files\\Vexo\\VexoUpgrade.exe\" SendData O102");
+}
+
+TEST(OfferLayout, FooterFontIsSevenPoints)
+{
+    const struct
+    {
+        int dpi;
+        int height;
+    } cases[] = {{96, -9}, {120, -11}, {144, -14}, {72, -7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FooterFontHeight(c.dpi), c.height) << c.dpi << " pixels per inch";
+}
+
+TEST(OfferLayout, PictureIsOneToOneAtTheTemplateSizeAndStretchesInProportion)
+{
+    const struct
+    {
+        int width, height;
+        OfferPictureSize expected;
+    } cases[] = {
+        {564, 353, {388, 301}},
+        {1128, 706, {776, 602}},
+        {705, 441, {485, 376}}, // 120 pixels per inch
+        {0, 0, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const OfferPictureSize got = OfferPictureFor(c.width, c.height, 388, 301);
+        EXPECT_EQ(got.width, c.expected.width) << c.width << " x " << c.height;
+        EXPECT_EQ(got.height, c.expected.height) << c.width << " x " << c.height;
+    }
 }
