@@ -5,7 +5,8 @@ capture_offer() {
   local out=$1; shift
   local work; work=$(mktemp -d)
   local shown=$work/shown close=$work/close
-  wine "$bin/demo_host.exe" "$@" --shown-file "$(winepath -w "$shown")" --close-file "$(winepath -w "$close")" &
+  # In a virtual desktop: without a window manager, Wine draws the frames and captions itself there.
+  wine explorer /desktop=shell,1024x768 "$bin/demo_host.exe" "$@" --shown-file "$(winepath -w "$shown")" --close-file "$(winepath -w "$close")" &
   local host=$!
   local waited=0
   while [ ! -s "$shown" ] && kill -0 "$host" 2>/dev/null && [ $waited -lt 600 ]; do
