@@ -394,6 +394,23 @@ TEST_F(TranslationFixture, NothingHappensOutsideTheDictionaryMode)
     dialog.DestroyWindow();
 }
 
+TEST_F(TranslationFixture, NothingHappensWithoutTheModulesApplication)
+{
+    SetLanguage("DEU");
+    CTranslationDialog dialog;
+    ASSERT_TRUE(dialog.Create(kDialog));
+    {
+        // An application of another class is no application of the module.
+        CWinApp other(L"Other");
+        TranslateWindowTree(&dialog, nullptr);
+    }
+    AfxGetModuleState()->m_pCurrentWinApp = &m_app;
+    EXPECT_EQ(Text(dialog.Item(3001)), L"Label");
+    TranslateWindowTree(&dialog, nullptr);
+    EXPECT_EQ(Text(dialog.Item(3001)), L"Beschriftung");
+    dialog.DestroyWindow();
+}
+
 TEST_F(TranslationFixture, PropertySheetVisitsEveryPageAndKeepsPageCaptions)
 {
     CCountingPage first(kFirstPage);
