@@ -277,6 +277,7 @@ TEST(LinkRichEditCreated, AControlThatMakesItsOwnWindowPreparesIt)
     CDialog parent;
     ASSERT_TRUE(parent.Create(kDialogId, nullptr));
     CLinkRichEdit edit;
+    EXPECT_EQ(edit.GetRuntimeClass(), RUNTIME_CLASS(CRichEditCtrl));
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_TABSTOP, CRect(0, 0, 200, 60), &parent, 2000));
     EXPECT_NE(edit.GetExStyle() & WS_EX_TRANSPARENT, 0u);
     EXPECT_EQ(edit.GetStyle() & WS_TABSTOP, 0u);
