@@ -26,7 +26,7 @@ std::string Narrow(std::wstring_view text)
     return narrow;
 }
 
-/// A dialog with the control bound to its rich edit, shown modeless on the test thread.
+/// A dialog with the control bound to its rich edit, made modeless (and hidden) on the test thread.
 class CBodyDialog : public CDialog {
 public:
     CBodyDialog() : CDialog(kDialogId) {}
