@@ -3,6 +3,7 @@
 #include "advertising/GuidText.h"
 #include "advertising/PolicyText.h"
 #include "framework/RegKey.h"
+#include "framework/UniqueBstr.h"
 
 #include <oleauto.h>
 
@@ -15,12 +16,6 @@ using framework::CRegKey;
 
 namespace
 {
-struct BstrDeleter
-{
-    void operator()(BSTR text) const noexcept { ::SysFreeString(text); }
-};
-using UniqueBstr = std::unique_ptr<std::remove_pointer_t<BSTR>, BstrDeleter>;
-
 std::optional<std::wstring> TextOf(const UniqueBstr& text)
 {
     return BoundedPolicyText(text.get(), ::SysStringLen(text.get()));

@@ -3,9 +3,12 @@
 // A web link: a topic id and a language that become the URL of a support, help or shop page.
 
 #include "framework/ComModule.h"
+#include "framework/LockedValue.h"
 #include "resources/resource.h"
 
 #include "brenthax.h"
+
+#include <cstdint>
 
 class CWebLink : public CComObjectRoot, public IWebLink2 {
 public:
@@ -26,4 +29,10 @@ public:
 
     // IWebLink2
     STDMETHOD(AddParameter)(BSTR name, BSTR value) override;
+
+private:
+    // Each field has its own lock; GetURL takes the URL's before the parameters'.
+    CLockedValue<std::uint32_t> m_linkId{0};
+    CLockedValue<BSTR> m_url;
+    CLockedValue<BSTR> m_parameters;
 };

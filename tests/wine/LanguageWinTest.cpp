@@ -1,6 +1,7 @@
 #include "language/LanguageWin.h"
 
 #include "language/NarrowText.h"
+#include "resources/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,13 @@ TEST(LanguageWin, ReadModuleVersionOfFilesWithAndWithoutAResource)
     EXPECT_NE(version.major, 0);
     EXPECT_EQ(version.extra, 0);
     EXPECT_EQ(GetModuleVersion(::GetModuleHandleW(L"kernel32.dll")), version);
+
+    // The module's own file, beside the tests, carries the version of its resource script.
+    const std::wstring own = OwnPath();
+    const std::wstring module = own.substr(0, own.find_last_of(L'\\') + 1) + L"Brenthax2.dll";
+    EXPECT_EQ(ReadModuleVersion(module.c_str()),
+              ModuleVersion(BRENTHAX_VERSION_MAJOR, BRENTHAX_VERSION_MINOR, BRENTHAX_VERSION_BUILD,
+                            BRENTHAX_VERSION_REVISION));
 }
 
 TEST(LanguageWin, LoadLibraryOnlyWithinTheVersionRange)

@@ -185,6 +185,35 @@ TEST(Registration, Regsvr32UnregisterRemovesEverythingButTheClsidKey)
     ASSERT_EQ(RunRegsvr32(L"/s"), 0u);
 }
 
+TEST(Registration, FailurePartWayIsReturnedAndStopsTheLaterSteps)
+{
+    ASSERT_EQ(RunRegsvr32(L"/u /s"), 0u);
+    // The registry refuses a lasting key below a volatile one: the trigger script's first ProgID
+    // key, made volatile here, fails the trigger class's row after the four class rows.
+    const wchar_t* const progId = L"Brenthax.DownloadAndActivationTrigger.1";
+    HKEY blocker = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, progId, 0, nullptr, REG_OPTION_VOLATILE, KEY_WRITE, nullptr,
+                              &blocker, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(blocker);
+    {
+        LoadedModule module;
+        ASSERT_NE(module.registerServer, nullptr);
+        EXPECT_EQ(module.registerServer(), HRESULT_FROM_WIN32(ERROR_CHILD_MUST_BE_VOLATILE));
+    }
+    const Snapshot partial = Registered();
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, progId);
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, progId);
+
+    // What was written before the failure stays; the trigger class and the proxy/stub never came.
+    EXPECT_EQ(Value(partial, L"CLSID\\" + GuidText(CLSID_SpecialOffer) + L"\\InprocServer32", L"ThreadingModel"),
+              L"1:Single");
+    EXPECT_EQ(partial.count(Folded(L"CLSID\\" + GuidText(CLSID_DownloadAndActivationTriggers))), 0u);
+    EXPECT_EQ(partial.count(Folded(L"Interface\\" + GuidText(IID_IBrenthax))), 0u);
+
+    ASSERT_EQ(RunRegsvr32(L"/s"), 0u);
+}
+
 TEST(Registration, HostCreatesEveryClassById)
 {
     ComApartment com;

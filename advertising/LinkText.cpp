@@ -1,0 +1,70 @@
+#include "advertising/LinkText.h"
+
+#include "advertising/PercentEncode.h"
+
+#include <cstddef>
+
+namespace
+{
+constexpr std::wstring_view kMailtoScheme = L"mailto:";
+
+bool StartsWithIgnoringAsciiCase(std::wstring_view text, std::wstring_view lowerPrefix)
+{
+    if (text.size() < lowerPrefix.size())
+        return false;
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i)
+    {
+        wchar_t ch = text[i];
+        if (ch >= L'A' && ch <= L'Z')
+            ch = static_cast<wchar_t>(ch - L'A' + L'a');
+        if (ch != lowerPrefix[i])
+            return false;
+    }
+    return true;
+}
+
+bool IsHighSurrogate(char32_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+bool IsLowSurrogate(char32_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+} // namespace
+
+bool IsWebUrl(std::wstring_view text)
+{
+    return StartsWithIgnoringAsciiCase(text, L"http:") || StartsWithIgnoringAsciiCase(text, L"https:");
+}
+
+std::optional<std::wstring> MailtoUri(std::wstring_view address)
+{
+    if (address.find(L'@') == std::wstring_view::npos)
+        return std::nullopt;
+    if (StartsWithIgnoringAsciiCase(address, kMailtoScheme))
+        return std::wstring(address);
+    std::wstring uri(kMailtoScheme);
+    uri += address;
+    return uri;
+}
+
+std::wstring CommandLineSafeUri(std::wstring_view uri)
+{
+    std::wstring safe;
+    safe.reserve(uri.size());
+    for (std::size_t i = 0; i < uri.size(); ++i)
+    {
+        char32_t ch = static_cast<char32_t>(uri[i]);
+        if (ch < 0x80)
+        {
+            if (ch <= 0x20 || ch == 0x7F || ch == U'"' || ch == U'\\')
+                AppendPercentByte(safe, static_cast<unsigned char>(ch));
+            else
+                safe += static_cast<wchar_t>(ch);
+            continue;
+        }
+        // UTF-16 text carries characters beyond U+FFFF as surrogate pairs.
+        if (IsHighSurrogate(ch) && i + 1 < uri.size() && IsLowSurrogate(static_cast<char32_t>(uri[i + 1])))
+        {
+            ch = 0x10000 + ((ch - 0xD800) << 10) + (static_cast<char32_t>(uri[i + 1]) - 0xDC00);
+            ++i;
+        }
+        AppendPercentUtf8(safe, ch);
+    }
+    return safe;
+}

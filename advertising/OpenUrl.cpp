@@ -1,0 +1,105 @@
+#include "advertising/OpenUrl.h"
+
+#include "advertising/BrowserCommand.h"
+#include "advertising/LinkText.h"
+#include "advertising/RegistryStrings.h"
+#include "advertising/WebLinkUrlWin.h"
+
+#include <shellapi.h>
+
+#include <new>
+#include <string>
+
+namespace
+{
+UINT ShellResult(HINSTANCE result) noexcept
+{
+    return static_cast<UINT>(reinterpret_cast<UINT_PTR>(result));
+}
+
+// The ANSI form of a command line; characters outside the code page become '?', never a
+// look-alike such as a quote.
+bool ToAnsiCommandLine(const std::wstring& line, std::string& ansi)
+{
+    // A UTF-8 system code page maps every character as it is and takes no such flag.
+    const UINT codePage = ::GetACP();
+    const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const int size = ::WideCharToMultiByte(codePage, flags, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 0)
+        return false;
+    ansi.assign(static_cast<std::size_t>(size), '\0');
+    if (::WideCharToMultiByte(codePage, flags, line.c_str(), -1, ansi.data(), size, nullptr, nullptr) != size)
+        return false;
+    ansi.resize(static_cast<std::size_t>(size) - 1);
+    return true;
+}
+
+UINT OpenInBrowser(const wchar_t* url, int showCommand)
+{
+    wchar_t command[kBrowserCommandCapacity] = {};
+    if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, L".htm", command, kBrowserCommandCapacity) != ERROR_SUCCESS
+        || command[0] == L'\0')
+    {
+        const std::wstring safe = CommandLineSafeUri(url);
+        return ShellResult(::ShellExecuteW(nullptr, L"explore", safe.c_str(), nullptr, nullptr, showCommand));
+    }
+    const std::wstring commandKey = std::wstring(command) + L"\\shell\\open\\command";
+    if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, commandKey.c_str(), command, kBrowserCommandCapacity)
+        != ERROR_SUCCESS)
+        return 0;
+    std::string ansi;
+    if (!ToAnsiCommandLine(BuildBrowserCommandLine(command, url), ansi))
+        return 0;
+    return ::WinExec(ansi.c_str(), static_cast<UINT>(showCommand));
+}
+} // namespace
+
+UINT OpenURL(const wchar_t* url, int showCommand, BOOL mail) noexcept
+{
+    if (url == nullptr || url[0] == L'\0')
+        return 0;
+    if (mail)
+        return OpenMailTo(url);
+    if (!IsWebUrl(url))
+        return 0;
+    try
+    {
+        return OpenInBrowser(url, showCommand);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return 0;
+    }
+}
+
+UINT OpenMailTo(const wchar_t* address) noexcept
+{
+    if (address == nullptr)
+        return 0;
+    try
+    {
+        const auto uri = MailtoUri(address);
+        if (!uri)
+            return 0;
+        // The shell puts the address into the mail program's command: nothing in it may end an argument.
+        const std::wstring safe = CommandLineSafeUri(*uri);
+        return ShellResult(::ShellExecuteW(::GetDesktopWindow(), L"open", safe.c_str(), nullptr, L"", SW_SHOW));
+    }
+    catch (const std::bad_alloc&)
+    {
+        return 0;
+    }
+}
+
+BOOL OpenWebLink(long topicId, const wchar_t* language) noexcept
+{
+    try
+    {
+        const CString url = GetWebLinkURLForTopic(topicId, language);
+        return OpenURL(url, SW_SHOW, FALSE) > 32;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return FALSE;
+    }
+}

@@ -1,0 +1,50 @@
+#include "advertising/WebLinkUrlWin.h"
+
+#include "advertising/AdvertisingPolicy.h"
+#include "advertising/RegistryStrings.h"
+#include "advertising/WebLinkUrl.h"
+#include "framework/UniqueBstr.h"
+
+#include "brenthax.h"
+
+#include <memory>
+
+namespace
+{
+struct ReleaseDeleter
+{
+    void operator()(IUnknown* object) const noexcept { object->Release(); }
+};
+} // namespace
+
+CString GetWebLinkBaseAddress()
+{
+    const CString host = ReadRegistryString(HKEY_LOCAL_MACHINE, kWebLinkServerKeyPath, kWebLinkServerValueName, CString());
+    return CString(WebLinkBaseAddress(host.GetStdString()));
+}
+
+BOOL BuildWebLinkURL(CString& url, int webZone, const wchar_t* language, long topicId)
+{
+    const std::int32_t partnerId = GetAdvertisingPolicy().GetPartnerId(0);
+    url = CString(FormatWebLinkURL(GetWebLinkBaseAddress().GetStdString(), webZone,
+                                   language != nullptr ? language : L"", topicId, partnerId));
+    return TRUE;
+}
+
+CString GetWebLinkURLForTopic(long topicId, const wchar_t* language)
+{
+    IWebLink* raw = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_WebLink, nullptr, CLSCTX_ALL, IID_IWebLink, reinterpret_cast<void**>(&raw)))
+        || raw == nullptr)
+        return CString();
+    const std::unique_ptr<IWebLink, ReleaseDeleter> link(raw);
+    CString result;
+    const UniqueBstr code(::SysAllocString(language != nullptr ? language : L""));
+    BSTR text = nullptr;
+    if (code && SUCCEEDED(link->SetLink(topicId, code.get())) && SUCCEEDED(link->GetURL(&text)))
+    {
+        const UniqueBstr url(text);
+        result = CString(url.get(), static_cast<int>(::SysStringLen(url.get())));
+    }
+    return result;
+}
