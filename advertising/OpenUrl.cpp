@@ -9,6 +9,7 @@
 
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -46,6 +47,9 @@ UINT OpenInBrowser(const wchar_t* url, int showCommand)
     const std::wstring commandKey = std::wstring(command) + L"\\shell\\open\\command";
     if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, commandKey.c_str(), command, kBrowserCommandCapacity)
         != ERROR_SUCCESS)
+        return 0;
+    // A command that is only its placeholder names no program: the URL would be run as one.
+    if (BrowserCommandProgramPart(command).find_first_not_of(L" \t") == std::wstring_view::npos)
         return 0;
     std::string ansi;
     if (!ToAnsiCommandLine(BuildBrowserCommandLine(command, url), ansi))

@@ -131,6 +131,24 @@ TEST_F(OpenUrlTest, AnAssociationWithoutAnOpenCommandStartsNothing)
     ExpectNothingStarted();
 }
 
+TEST_F(OpenUrlTest, AnOpenCommandWithoutAProgramStartsNothing)
+{
+    // What is left before the placeholder names no program; the URL must not become one.
+    const wchar_t* const commands[] = {L"", L"   ", L"\"%1\"", L"%1", L"  \"%1\" -x", L"\"<stub> %1\""};
+    for (const wchar_t* command : commands)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(command)));
+        std::wstring openCommand = command;
+        const std::size_t stub = openCommand.find(L"<stub>");
+        if (stub != std::wstring::npos)
+            openCommand.replace(stub, 6, browser.Path());
+        ASSERT_TRUE(launch::SetClassDefault(L".htm", kPageClass));
+        ASSERT_TRUE(launch::SetClassDefault(std::wstring(kPageClass) + L"\\shell\\open\\command", openCommand));
+        EXPECT_EQ(OpenURL(L"http://x.example/a", SW_SHOW, FALSE), 0u);
+    }
+    ExpectNothingStarted();
+}
+
 TEST_F(OpenUrlTest, OnlyWebPagesAreOpened)
 {
     RegisterBrowser(L"<stub> \"%1\"");
