@@ -8,12 +8,8 @@ STDMETHODIMP CSpecialOffer::SetEnabled(long) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::GetOffersActive(BOOL*) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::ShowSpecialOffer(long, BSTR, HWND, long, long*) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::IsOfferAllowed(long, BOOL* allowed) { return NotImplementedYet(allowed); }
-STDMETHODIMP CSpecialOffer::AddSerial(BSTR, long) { return E_NOTIMPL; }
 
-STDMETHODIMP CSpecialOffer::GetSpecialOfferURL(long, long, long*, BSTR* url)
-{
-    return NotImplementedYet(url);
-}
+// AddSerial and GetSpecialOfferURL: SpecialOfferURLMethods.cpp.
 
 // A language that cannot be set is reported to the host.
 STDMETHODIMP CSpecialOffer::SetLanguage(BSTR code) { return SetAdverSessionLanguage(code, false); }

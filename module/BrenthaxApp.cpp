@@ -5,12 +5,17 @@
 #include "module/InitOrder.h"
 
 #include "brenthax.h"
+#include "framework/MessageMap.h"
 
 CBrenthaxApp theApp BRENTHAX_INIT_ORDER(kInitApplication);
 
 CBrenthaxApp::CBrenthaxApp() : CQuorlWinApp(nullptr) {}
 
 CBrenthaxApp::~CBrenthaxApp() = default;
+
+// No handlers of its own: everything goes to the framework's application class.
+BEGIN_MESSAGE_MAP(CBrenthaxApp, CWinApp)
+END_MESSAGE_MAP()
 
 BOOL CBrenthaxApp::InitInstance()
 {

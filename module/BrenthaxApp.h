@@ -11,6 +11,8 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 extern CBrenthaxApp theApp;

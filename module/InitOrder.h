@@ -8,5 +8,6 @@
 enum : int {
     kInitComModule = 1,
     kInitApplication = 2,
+    kInitOfferSerialList = 3,
     kInitModuleLanguageLock = 4,
 };

@@ -3,6 +3,7 @@
 #include "framework/ModuleFileName.h"
 #include "language/DebugLog.h"
 #include "language/HelpFileSearchWin.h"
+#include "language/TranslatedString.h"
 #include "language/WishedLanguages.h"
 
 #include <commctrl.h>
@@ -91,6 +92,14 @@ HRESULT CQuorlWinApp::GetProductNameText(CString& name) const
 {
     name = m_pszAppName;
     return S_OK;
+}
+
+int CQuorlWinApp::DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId)
+{
+    std::wstring translation;
+    if (LookUpTranslation(prompt, translation))
+        return CWinApp::DoMessageBox(translation.c_str(), type, helpId);
+    return CWinApp::DoMessageBox(prompt, type, helpId);
 }
 
 HRESULT CQuorlWinApp::GetProductInfoText(CString& info) const

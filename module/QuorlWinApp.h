@@ -41,6 +41,9 @@ public:
     /// help-file path at its help file when one is found.
     BOOL TrySetLanguage(const LanguageId& language);
 
+    /// Shows a framework message box with the prompt in the UI language (unchanged without a translation).
+    int DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId) override;
+
     /// Loads the product texts; E_FAIL, since this module has no product-information component.
     HRESULT LoadProductTexts() noexcept;
     /// Gives the product name: the application name here. Always S_OK.

@@ -3,6 +3,7 @@
 
 #include "TestRegistry.h"
 #include "policy_provider/TestPolicyProvider.h"
+#include "policy_provider/TestPolicySetup.h"
 
 #include <gtest/gtest.h>
 
@@ -22,47 +23,12 @@ constexpr CLSID kUnregisteredClassId = {
     0xae49a047, 0x5642, 0x42d0, {0xa5, 0xc6, 0x77, 0xb1, 0x4b, 0x18, 0x0a, 0x52}};
 const wchar_t kProgId[] = L"BrenthaxTests.Policy";
 
-std::wstring ClassKey(const wchar_t* classIdText)
-{
-    return std::wstring(L"CLSID\\") + classIdText;
-}
-
-std::wstring BesideTests(const wchar_t* fileName)
-{
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring directory(path, length);
-    return directory.substr(0, directory.find_last_of(L'\\') + 1) + fileName;
-}
-
-// Wine's COM reads classes from the machine's part of HKEY_CLASSES_ROOT only, not the user's.
-void RegisterClass(const wchar_t* classIdText, const std::wstring& dllPath)
-{
-    const std::wstring server = ClassKey(classIdText) + L"\\InprocServer32";
-    ASSERT_TRUE(testreg::SetString(HKEY_CLASSES_ROOT, server.c_str(), nullptr, dllPath));
-    ASSERT_TRUE(testreg::SetString(HKEY_CLASSES_ROOT, server.c_str(), L"ThreadingModel", L"Both"));
-}
-
-void RegisterTestProvider()
-{
-    RegisterClass(kTestPolicyClassIdText, BesideTests(kTestPolicyFileName));
-}
-
-void NameProvider(const std::wstring& text, DWORD type = REG_SZ)
-{
-    ASSERT_TRUE(testreg::SetString(HKEY_LOCAL_MACHINE, kPolicyProviderKeyPath,
-                                   kPolicyProviderValueName, text, type));
-}
-
-void Answer(const std::wstring& name, DWORD value)
-{
-    ASSERT_TRUE(testreg::SetDword(HKEY_CURRENT_USER, kTestPolicyKeyPath, name.c_str(), value));
-}
-
-void Answer(const std::wstring& name, const std::wstring& text)
-{
-    ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, kTestPolicyKeyPath, name.c_str(), text));
-}
+using testpolicy::Answer;
+using launch::BesideTests;
+using testpolicy::ClassKey;
+using testpolicy::NameProvider;
+using testpolicy::RegisterClass;
+using testpolicy::RegisterTestProvider;
 
 std::optional<DWORD> Recorded(const wchar_t* name)
 {

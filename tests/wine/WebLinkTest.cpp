@@ -10,6 +10,7 @@
 #include "LoadedModule.h"
 #include "TestRegistry.h"
 #include "policy_provider/TestPolicyProvider.h"
+#include "policy_provider/TestPolicySetup.h"
 
 #include "brenthax.h"
 
@@ -42,11 +43,7 @@ void CleanRegistry()
 // The host's policy provider: the test provider DLL, answering from the test key.
 void InstallTestPolicyProvider()
 {
-    const std::wstring server = ProviderClassKey() + L"\\InprocServer32";
-    ASSERT_TRUE(testreg::SetString(HKEY_CLASSES_ROOT, server.c_str(), nullptr, launch::BesideTests(kTestPolicyFileName)));
-    ASSERT_TRUE(testreg::SetString(HKEY_CLASSES_ROOT, server.c_str(), L"ThreadingModel", L"Both"));
-    ASSERT_TRUE(testreg::SetString(HKEY_LOCAL_MACHINE, kPolicyProviderKeyPath, kPolicyProviderValueName,
-                                   kTestPolicyClassIdText));
+    testpolicy::UseTestProvider();
 }
 
 struct Bstr

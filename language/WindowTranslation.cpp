@@ -1,0 +1,160 @@
+#include "language/WindowTranslation.h"
+
+#include "framework/ComboBox.h"
+#include "framework/PropertyPage.h"
+#include "framework/PropertySheet.h"
+#include "language/LanguageModeType.h"
+#include "language/TranslatedString.h"
+#include "module/QuorlWinApp.h"
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+void TranslateOwnText(CWnd& window, COriginalTextCache* cache)
+{
+    CString current;
+    window.GetWindowText(current);
+    CString original = current;
+    if (cache != nullptr) {
+        if (!cache->HasText(window.m_hWnd))
+            cache->StoreText(window.m_hWnd, current);
+        else
+            original = cache->GetText(window.m_hWnd);
+    }
+    std::wstring translation;
+    if (LookUpTranslation(original, translation))
+        window.SetWindowText(translation.c_str());
+    else if (current != original)
+        window.SetWindowText(original);
+}
+
+void VisitEveryPage(CPropertySheet& sheet)
+{
+    const int active = sheet.GetActiveIndex();
+    for (int page = 0; page < sheet.GetPageCount(); ++page)
+        sheet.SetActivePage(page);
+    sheet.SetActivePage(active);
+}
+
+// The text that selecting an item of the refilled box shows, for comparing with the edit text.
+CString ShownText(const std::vector<CString>& shown, int index)
+{
+    return index >= 0 && index < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(index)] : CString();
+}
+
+void RefillComboBox(CComboBox& box, COriginalTextCache* cache)
+{
+    const int count = box.GetCount();
+    if (count < 0)
+        return;
+    std::vector<CString> items(static_cast<std::size_t>(count));
+    for (int index = 0; index < box.GetCount() && index < count; ++index) {
+        // Item data belongs to the caller: such a box is never rebuilt.
+        if (box.GetItemData(index) != 0)
+            return;
+        box.GetLBText(index, items[static_cast<std::size_t>(index)]);
+    }
+
+    const int selected = box.GetCurSel();
+    const bool hasEdit = (box.GetStyle() & 3) != CBS_DROPDOWNLIST;
+    CString editText;
+    if (hasEdit)
+        box.GetWindowText(editText);
+    box.ResetContent();
+
+    if (cache != nullptr) {
+        if (cache->HasItems(box.m_hWnd))
+            cache->GetItems(box.m_hWnd, items);
+        else
+            cache->StoreItems(box.m_hWnd, items);
+    }
+    std::vector<CString> shown;
+    shown.reserve(items.size());
+    for (const CString& item : items) {
+        std::wstring translation;
+        shown.push_back(LookUpTranslation(item, translation) ? CString(std::move(translation)) : item);
+        box.AddString(shown.back());
+    }
+
+    // The selected item stays selected, also where a sorted box put it elsewhere.
+    const CString selectedText = ShownText(shown, selected);
+    int reselect = selected;
+    if (selected >= 0 && (box.GetStyle() & CBS_SORT) != 0)
+        reselect = box.FindStringExact(-1, selectedText);
+    box.SetCurSel(reselect);
+    // The edit text the box showed (already translated as the box's own text) stays, typed or not.
+    if (hasEdit) {
+        CString now;
+        box.GetWindowText(now);
+        if (now != editText)
+            box.SetWindowText(editText);
+    }
+}
+
+}  // namespace
+
+bool IsDropDownComboBoxEx(HWND window)
+{
+    if ((::GetWindowLongPtrW(window, GWL_STYLE) & 2) == 0)
+        return false;
+    wchar_t name[14] = {};
+    ::GetClassNameW(window, name, 14);
+    return std::wcscmp(name, L"ComboBoxEx32") == 0;
+}
+
+void TranslateWindowTree(CWnd* window, COriginalTextCache* cache)
+{
+    CQuorlWinApp* app = GetQuorlWinApp();
+    if (app == nullptr || window == nullptr || window->m_hWnd == nullptr)
+        return;
+    if (app->GetLanguageModeType() != LanguageModeType::Dictionary)
+        return;
+    if (app->GetCurrentLanguage() == DefaultLanguage && cache == nullptr)
+        return;
+
+    if (!window->IsKindOf(RUNTIME_CLASS(CPropertyPage)))
+        TranslateOwnText(*window, cache);
+
+    for (HWND child = ::GetWindow(window->m_hWnd, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsDropDownComboBoxEx(child))
+            TranslateWindowTree(CWnd::FromHandle(child), cache);
+    }
+
+    if ((window->GetStyle() & WS_CHILD) == 0) {
+        HMENU menu = ::GetMenu(window->m_hWnd);
+        if (menu != nullptr && ::IsMenu(menu)) {
+            TranslateMenu(CMenu::FromHandle(menu));
+            ::DrawMenuBar(window->m_hWnd);
+        }
+    }
+
+    if (window->IsKindOf(RUNTIME_CLASS(CPropertySheet)))
+        VisitEveryPage(*static_cast<CPropertySheet*>(window));
+    else if (window->IsKindOf(RUNTIME_CLASS(CComboBox)))
+        RefillComboBox(*static_cast<CComboBox*>(window), cache);
+}
+
+void TranslateMenu(CMenu* menu)
+{
+    if (menu == nullptr || menu->m_hMenu == nullptr)
+        return;
+    for (int position = 0; position < menu->GetMenuItemCount(); ++position) {
+        CString text;
+        menu->GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
+        std::wstring translation;
+        if (!text.IsEmpty() && LookUpTranslation(text, translation)) {
+            // Only the text changes: the id, the submenu and the check and grayed states stay.
+            MENUITEMINFOW item = {};
+            item.cbSize = sizeof(item);
+            item.fMask = MIIM_STRING;
+            item.dwTypeData = translation.data();
+            ::SetMenuItemInfoW(menu->m_hMenu, static_cast<UINT>(position), TRUE, &item);
+        }
+        if (CMenu* submenu = menu->GetSubMenu(position))
+            TranslateMenu(submenu);
+    }
+}
