@@ -6,6 +6,7 @@
 #include "ui/LinkTarget.h"
 
 #include <richedit.h>
+#include <windowsx.h>
 
 #include <iterator>
 
@@ -136,13 +137,31 @@ const CLinkRichEdit::LinkEntry* CLinkRichEdit::FindLink(long position) const
     return position < start + link.length ? &link : nullptr;
 }
 
+long CLinkRichEdit::ClickedPosition(const ENLINK& link) const
+{
+    // Links side by side make one run of link characters, and the notification names the whole
+    // run: the character under the pointer tells which of them was clicked.
+    POINTL point{GET_X_LPARAM(link.lParam), GET_Y_LPARAM(link.lParam)};
+    auto position = static_cast<long>(SendMessage(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&point)));
+    if (position > link.chrg.cpMin)
+    {
+        // The answer may be the nearest caret position: from the right half of a character, the
+        // next one, which can also stand at the start of the next line.
+        POINTL start{};
+        SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&start), position);
+        if (start.x > point.x || start.y > point.y)
+            --position;
+    }
+    return position >= link.chrg.cpMin && position < link.chrg.cpMax ? position : link.chrg.cpMin;
+}
+
 void CLinkRichEdit::OnLink(NMHDR* header, LRESULT* result)
 {
     (void)result;
     const auto* link = reinterpret_cast<const ENLINK*>(header);
     if (link == nullptr || link->msg != WM_LBUTTONUP)
         return;
-    const LinkEntry* entry = FindLink(link->chrg.cpMin);
+    const LinkEntry* entry = FindLink(ClickedPosition(*link));
     if (entry == nullptr)
         return;
     const LinkTarget target = ClassifyLinkTarget(entry->target.GetStdString());

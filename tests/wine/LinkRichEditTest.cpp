@@ -225,6 +225,37 @@ TEST_F(LinkRichEdit, LinksWithTheSameTextKeepTheirOwnTargets)
     EXPECT_EQ(posted[1].message, 1101u);
 }
 
+TEST_F(LinkRichEdit, AdjacentLinksOpenTheTargetOfTheClickedOne)
+{
+    // Link characters side by side form one run for the rich edit; each click must still reach
+    // the link under the pointer, on any of its characters and either half of them.
+    m_body.SetMarkupText(L"<A HREF=\"wndmsg:1101\">ab</A><A HREF=\"wndmsg:1102\">cd</A>"
+                         L"<A HREF=\"wndmsg:1103\"><B>e</B>f</A> g");
+    EXPECT_EQ(EffectMap(m_body, CFE_LINK), "xxxxxx..");
+    const struct
+    {
+        LONG position;
+        int dx;
+        UINT message;
+    } cases[] = {
+        {0, 1, 1101}, {1, 1, 1101}, {1, -2, 1101}, {2, 1, 1102}, {3, -2, 1102}, {4, 1, 1103}, {5, -2, 1103},
+    };
+    for (const auto& c : cases)
+    {
+        POINTL left{};
+        POINTL right{};
+        m_body.SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&left), c.position);
+        m_body.SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&right), c.position + 1);
+        // dx counts from the character's left edge, or from its right edge when negative.
+        const LPARAM point = MAKELPARAM((c.dx >= 0 ? left.x : right.x) + c.dx, left.y + 3);
+        m_body.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        m_body.SendMessage(WM_LBUTTONUP, 0, point);
+        const auto posted = TakePosted(m_dialog.m_hWnd);
+        ASSERT_EQ(posted.size(), 1u) << "at " << c.position << " " << c.dx;
+        EXPECT_EQ(posted[0].message, c.message) << "at " << c.position << " " << c.dx;
+    }
+}
+
 TEST_F(LinkRichEdit, ANewTextReplacesTheLinksOfTheOldOne)
 {
     m_body.SetMarkupText(L"<A HREF=\"wndmsg:1100\">old</A>");
