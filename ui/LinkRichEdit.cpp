@@ -8,8 +8,6 @@
 #include <richedit.h>
 #include <windowsx.h>
 
-#include <iterator>
-
 namespace
 {
 /// The first control of the process that takes the focus collapses its selection.
@@ -128,13 +126,15 @@ void CLinkRichEdit::OnSetFocus(CWnd* previous)
 
 const CLinkRichEdit::LinkEntry* CLinkRichEdit::FindLink(long position) const
 {
-    // The notification names a range of link characters; its start need not be the link's own
-    // (formatting inside a link can split it), so the link is the one that holds the position.
-    auto after = m_links.upper_bound(position);
-    if (after == m_links.begin())
-        return nullptr;
-    const auto& [start, link] = *std::prev(after);
-    return position < start + link.length ? &link : nullptr;
+    // The link is the one that holds the position; of links inside one another, the innermost,
+    // which is the one that starts last.
+    for (auto at = m_links.upper_bound(position); at != m_links.begin();)
+    {
+        --at;
+        if (position < at->first + at->second.length)
+            return &at->second;
+    }
+    return nullptr;
 }
 
 long CLinkRichEdit::ClickedPosition(const ENLINK& link) const

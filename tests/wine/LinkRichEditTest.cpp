@@ -256,6 +256,20 @@ TEST_F(LinkRichEdit, AdjacentLinksOpenTheTargetOfTheClickedOne)
     }
 }
 
+TEST_F(LinkRichEdit, ALinkInsideAnotherLeavesTheOuterOneClickableAroundIt)
+{
+    m_body.SetMarkupText(L"<A HREF=\"wndmsg:1101\">a<A HREF=\"wndmsg:1102\">b</A>c</A> d");
+    EXPECT_EQ(EffectMap(m_body, CFE_LINK), "xxx..");
+    std::vector<UINT> messages;
+    for (const LONG position : {0, 1, 2})
+    {
+        Click(m_body, position);
+        for (const Posted& posted : TakePosted(m_dialog.m_hWnd))
+            messages.push_back(posted.message);
+    }
+    EXPECT_EQ(messages, (std::vector<UINT>{1101, 1102, 1101}));
+}
+
 TEST_F(LinkRichEdit, ANewTextReplacesTheLinksOfTheOldOne)
 {
     m_body.SetMarkupText(L"<A HREF=\"wndmsg:1100\">old</A>");
