@@ -256,6 +256,36 @@ TEST_F(LinkRichEdit, AdjacentLinksOpenTheTargetOfTheClickedOne)
     }
 }
 
+TEST_F(LinkRichEdit, AdjacentLinksMeetingAtALineWrap)
+{
+    // The first link's last character ends the first line, the second link starts the next one.
+    std::wstring words;
+    for (int n = 0; n < 60; ++n)
+        words += L"ab ";
+    m_body.SetMarkupText(words.c_str());
+    const auto wrap = static_cast<LONG>(m_body.SendMessage(EM_LINEINDEX, 1));
+    ASSERT_GT(wrap, 3);
+    ASSERT_EQ(words[static_cast<std::size_t>(wrap) - 1], L' ');
+    m_body.SetMarkupText((L"<A HREF=\"wndmsg:1101\">" + words.substr(0, static_cast<std::size_t>(wrap))
+                          + L"</A><A HREF=\"wndmsg:1102\">" + words.substr(static_cast<std::size_t>(wrap)) + L"</A>")
+                             .c_str());
+    ASSERT_EQ(m_body.SendMessage(EM_LINEINDEX, 1), wrap);
+
+    POINTL space{};
+    POINTL afterSpace{};
+    POINTL last{};
+    m_body.SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&space), 2);
+    m_body.SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&afterSpace), 3);
+    m_body.SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&last), wrap - 1);
+    // The right half of the space that ends the first line.
+    const LPARAM point = MAKELPARAM(last.x + (afterSpace.x - space.x) - 1, last.y + 3);
+    m_body.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+    m_body.SendMessage(WM_LBUTTONUP, 0, point);
+    const auto posted = TakePosted(m_dialog.m_hWnd);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].message, 1101u);
+}
+
 TEST_F(LinkRichEdit, ALinkInsideAnotherLeavesTheOuterOneClickableAroundIt)
 {
     m_body.SetMarkupText(L"<A HREF=\"wndmsg:1101\">a<A HREF=\"wndmsg:1102\">b</A>c</A> d");
