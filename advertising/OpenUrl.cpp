@@ -9,6 +9,7 @@
 
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -17,21 +18,24 @@ UINT ShellResult(HINSTANCE result) noexcept
     return static_cast<UINT>(reinterpret_cast<UINT_PTR>(result));
 }
 
-// The ANSI form of a command line; characters outside the code page become '?', never a
-// look-alike such as a quote.
-bool ToAnsiCommandLine(const std::wstring& line, std::string& ansi)
+// Starts a command line with the show command, in the manner of WinExec: above 31 on success,
+// else the error when it is a small one, or 0. The wide start keeps a program path that the
+// ANSI code page could not write.
+UINT StartCommandLine(std::wstring line, int showCommand) noexcept
 {
-    // A UTF-8 system code page maps every character as it is and takes no such flag.
-    const UINT codePage = ::GetACP();
-    const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    const int size = ::WideCharToMultiByte(codePage, flags, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0)
-        return false;
-    ansi.assign(static_cast<std::size_t>(size), '\0');
-    if (::WideCharToMultiByte(codePage, flags, line.c_str(), -1, ansi.data(), size, nullptr, nullptr) != size)
-        return false;
-    ansi.resize(static_cast<std::size_t>(size) - 1);
-    return true;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showCommand);
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    {
+        const DWORD error = ::GetLastError();
+        return error != 0 && error <= 31 ? static_cast<UINT>(error) : 0;
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return 33;
 }
 
 UINT OpenInBrowser(const wchar_t* url, int showCommand)
@@ -47,10 +51,10 @@ UINT OpenInBrowser(const wchar_t* url, int showCommand)
     if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, commandKey.c_str(), command, kBrowserCommandCapacity)
         != ERROR_SUCCESS)
         return 0;
-    std::string ansi;
-    if (!ToAnsiCommandLine(BuildBrowserCommandLine(command, url), ansi))
+    // A command that is only its placeholder names no program: the URL would be run as one.
+    if (BrowserCommandProgramPart(command).find_first_not_of(L" \t") == std::wstring_view::npos)
         return 0;
-    return ::WinExec(ansi.c_str(), static_cast<UINT>(showCommand));
+    return StartCommandLine(BuildBrowserCommandLine(command, url), showCommand);
 }
 } // namespace
 

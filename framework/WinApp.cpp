@@ -1,5 +1,6 @@
 #include "framework/WinApp.h"
 
+#include "framework/ActivationContext.h"
 #include "framework/ModuleFileName.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -43,6 +44,7 @@ int CWinApp::ExitInstance()
 int CWinApp::DoMessageBox(const wchar_t* prompt, UINT type, UINT /*helpId*/)
 {
     // The help id serves the help hooks of the window layer; the plain box has none.
+    framework::CActivationContextScope context;
     return ::MessageBoxW(::GetActiveWindow(), prompt, m_pszAppName, type);
 }
 

@@ -759,6 +759,7 @@ int CWnd::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
         CWinApp* app = AfxGetApp();
         caption = app != nullptr ? app->m_pszAppName : nullptr;
     }
+    framework::CActivationContextScope context;
     return ::MessageBoxW(m_hWnd, text, caption, type);
 }
 

@@ -26,13 +26,16 @@ bool IsDigit(wchar_t c)
     return c >= L'0' && c <= L'9';
 }
 
-/// Reads an unsigned decimal after optional blanks, saturating; leaves value as it was when no
-/// digit follows.
+/// Reads an unsigned decimal as the C library's "%u" does (blanks, a sign, digits; a minus
+/// negates modulo 2^32), saturating on overflow; leaves value as it was when no digit follows.
 void ReadUnsigned(std::wstring_view text, std::uint32_t& value)
 {
     std::size_t at = 0;
     while (at < text.size() && IsBlank(text[at]))
         ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == L'+' || text[at] == L'-'))
+        negative = text[at++] == L'-';
     if (at == text.size() || !IsDigit(text[at]))
         return;
     std::uint64_t number = 0;
@@ -42,7 +45,8 @@ void ReadUnsigned(std::wstring_view text, std::uint32_t& value)
         if (number > std::numeric_limits<std::uint32_t>::max())
             number = std::numeric_limits<std::uint32_t>::max();
     }
-    value = static_cast<std::uint32_t>(number);
+    const auto result = static_cast<std::uint32_t>(number);
+    value = negative ? static_cast<std::uint32_t>(0u - result) : result;
 }
 
 /// Reads a signed decimal the way the C library's integer conversion does (blanks, a sign,

@@ -4,10 +4,7 @@
 #include "framework/Dialog.h"
 #include "framework/GdiObject.h"
 #include "framework/ModuleState.h"
-#if __has_include("language/TranslatedString.h")
 #include "language/TranslatedString.h"
-#define BRENTHAX_HAS_TRANSLATED_STRINGS 1
-#endif
 #include "ui/SharedThemeApi.h"
 #include "ui/ThemeApi.h"
 #include "ui/ThemeButtonLayout.h"
@@ -245,13 +242,8 @@ void CThemeButton::PaintHighContrast(HDC dc, RECT& item, int drawState, const CS
     ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
     ::DrawFrameControl(dc, &item, DFC_BUTTON, DFCS_BUTTONPUSH | (drawState == kDrawStatePressed ? DFCS_PUSHED : 0));
     CString shown = text;
-    if (shown.IsEmpty() && m_captionStringId != 0) {
-#ifdef BRENTHAX_HAS_TRANSLATED_STRINGS
+    if (shown.IsEmpty() && m_captionStringId != 0)
         LoadTranslatedString(shown, m_captionStringId);
-#else
-        shown.LoadString(AfxGetInstanceHandle(), m_captionStringId);
-#endif
-    }
     if (!shown.IsEmpty()) {
         ::SetBkMode(dc, TRANSPARENT);
         RECT area = item;

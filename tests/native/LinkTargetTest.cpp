@@ -75,7 +75,9 @@ TEST(LinkTarget, WindowMessagesStayInTheApplicationRange)
         {L"wndmsg:18", T::None, 18, 0, 0},   // WM_QUIT
         {L"wndmsg:49152", T::None, 49152, 0, 0},
         {L"wndmsg:99999999999", T::None, 4294967295u, 0, 0},
-        {L"wndmsg:+1030", T::WindowMessage, 1524, 0, 0},
+        {L"wndmsg:+1030 wparam:-1", T::WindowMessage, 1030, 4294967295u, 0},
+        {L"wndmsg:-1", T::None, 4294967295u, 0, 0},
+        {L"wndmsg:- 1030", T::WindowMessage, 1524, 0, 0},
         {L"xwndmsg:1030", T::WebLinkTopic, 0, 0, 0},
     };
     for (const auto& c : cases)

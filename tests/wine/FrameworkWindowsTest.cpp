@@ -14,6 +14,8 @@
 #include "framework/Static.h"
 #include "framework/Wnd.h"
 
+#include "CountingPage.h"
+
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -483,17 +485,6 @@ TEST_F(FrameworkWindows, NoGdiObjectIsLeftAfterADialogCloses)
     (void)borrowed;
 }
 
-class CPage : public CPropertyPage {
-public:
-    explicit CPage(UINT templateId) : CPropertyPage(templateId) {}
-    int activated = 0;
-    BOOL OnSetActive() override
-    {
-        ++activated;
-        return CPropertyPage::OnSetActive();
-    }
-};
-
 class CScriptSheet : public CPropertySheet {
 public:
     CScriptSheet() : CPropertySheet(L"Sheet") {}
@@ -532,8 +523,8 @@ TEST_F(FrameworkWindows, PropertySheetWithTwoPages)
     };
     const Case cases[] = {{L"OK", PSBTN_OK, IDOK}, {L"Cancel", PSBTN_CANCEL, IDCANCEL}};
     for (const Case& c : cases) {
-        CPage first(kFirstPage);
-        CPage second(kSecondPage);
+        CCountingPage first(kFirstPage);
+        CCountingPage second(kSecondPage);
         CScriptSheet sheet;
         sheet.AddPage(&first);
         sheet.AddPage(&second);

@@ -110,6 +110,35 @@ TEST_F(OpenUrlTest, NoCharacterOfTheUrlCanEndOrSplitItsArgument)
     }
 }
 
+TEST_F(OpenUrlTest, ABrowserWhosePathIsOutsideTheCodePageStarts)
+{
+    // A browser installed under a user's profile can have a path that the ANSI code page lacks
+    // (Hangul is in neither 1252 nor 932, u-umlaut not in 932).
+    const std::wstring folderName = L"Br\u00fcgge \ud55c\uae00";
+    const std::wstring relative = folderName + L"\\" + kStubBrowserFileName;
+    struct Copy
+    {
+        std::wstring folder, file;
+        ~Copy()
+        {
+            ::DeleteFileW(file.c_str());
+            ::RemoveDirectoryW(folder.c_str());
+        }
+    } copy{launch::BesideTests(folderName), launch::BesideTests(relative)};
+    ::CreateDirectoryW(copy.folder.c_str(), nullptr);
+    ASSERT_TRUE(::CopyFileW(browser.Path().c_str(), copy.file.c_str(), FALSE));
+
+    const launch::Stub away(relative.c_str());
+    ASSERT_TRUE(launch::SetClassDefault(L".htm", kPageClass));
+    ASSERT_TRUE(launch::SetClassDefault(std::wstring(kPageClass) + L"\\shell\\open\\command",
+                                        Quoted(away) + L" -x \"%1\""));
+    EXPECT_GT(OpenURL(L"http://x.example/\u00e4", SW_SHOW, FALSE), 32u);
+    const auto started = away.Wait();
+    ASSERT_TRUE(started.has_value());
+    EXPECT_EQ(started->show, L"show=5");
+    EXPECT_EQ(started->commandLine, Quoted(away) + L" -x  \"http://x.example/%C3%A4\"");
+}
+
 TEST_F(OpenUrlTest, WithoutAnHtmAssociationTheShellExploresTheUrl)
 {
     ASSERT_TRUE(launch::SetClassDefault(L"http\\shell\\explore\\command", Quoted(browser) + L" \"%1\""));
@@ -128,6 +157,24 @@ TEST_F(OpenUrlTest, AnAssociationWithoutAnOpenCommandStartsNothing)
     ASSERT_TRUE(launch::SetClassDefault(L".htm", kPageClass));
     ASSERT_TRUE(launch::SetClassDefault(std::wstring(kPageClass) + L"\\shell\\edit\\command", Quoted(browser)));
     EXPECT_EQ(OpenURL(L"http://x.example/", SW_SHOW, FALSE), 0u);
+    ExpectNothingStarted();
+}
+
+TEST_F(OpenUrlTest, AnOpenCommandWithoutAProgramStartsNothing)
+{
+    // What is left before the placeholder names no program; the URL must not become one.
+    const wchar_t* const commands[] = {L"", L"   ", L"\"%1\"", L"%1", L"  \"%1\" -x", L"\"<stub> %1\""};
+    for (const wchar_t* command : commands)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(command)));
+        std::wstring openCommand = command;
+        const std::size_t stub = openCommand.find(L"<stub>");
+        if (stub != std::wstring::npos)
+            openCommand.replace(stub, 6, browser.Path());
+        ASSERT_TRUE(launch::SetClassDefault(L".htm", kPageClass));
+        ASSERT_TRUE(launch::SetClassDefault(std::wstring(kPageClass) + L"\\shell\\open\\command", openCommand));
+        EXPECT_EQ(OpenURL(L"http://x.example/a", SW_SHOW, FALSE), 0u);
+    }
     ExpectNothingStarted();
 }
 

@@ -335,6 +335,10 @@ TEST_F(ShownDialog, HighContrastDrawsNoImageTracksNothingAndFallsBackToTheCaptio
     EXPECT_NE(blank, caption) << "the caption string is not drawn";
     empty.SetWindowText(L"Caption");
     EXPECT_EQ(empty.Render(0), caption) << "the caption string is not the one drawn";
+
+    // The system's setting is read again when the colours change (it is off here).
+    button.SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_GT(CountColour(button.Render(0), kCheckGreen), 100);
 }
 
 // ---- hot tracking ----
@@ -431,6 +435,9 @@ TEST_F(ShownDialog, TheDefaultMovesWithTheFocusAndButtonsStayOwnerDrawn)
     EXPECT_TRUE(dialog.toggle.Default());
     EXPECT_TRUE(dialog.toggle.SetDefault(FALSE));
     EXPECT_FALSE(dialog.toggle.Default());
+    EXPECT_FALSE(dialog.buy.SetDefault(FALSE));
+    EXPECT_EQ(LOWORD(dialog.GetDefID()), IDC_TOGGLE) << "giving up the default moved the dialog's default";
+    EXPECT_FALSE(dialog.buy.Default());
 }
 
 TEST_F(ShownDialog, StyleRequestsToAButtonNotOwnerDrawnPassUnchanged)

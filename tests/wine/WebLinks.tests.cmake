@@ -13,7 +13,7 @@ foreach(locale_case "en_GB;0809" "ja_JP;0411" "is_IS;040F")
     list(GET locale_case 1 langid)
     set(name web_links_zone_${locale})
     add_test(NAME ${name} COMMAND test_web_links --gtest_color=no
-             --gtest_filter=WebLinkTest.ZoneFollowsTheSystemDefaultLanguage:OpenUrlTest.NoCharacterOfTheUrlCanEndOrSplitItsArgument
+             --gtest_filter=WebLinkTest.ZoneFollowsTheSystemDefaultLanguage:OpenUrlTest.NoCharacterOfTheUrlCanEndOrSplitItsArgument:OpenUrlTest.ABrowserWhosePathIsOutsideTheCodePageStarts
              WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
     set_tests_properties(${name} PROPERTIES LABELS wine FIXTURES_REQUIRED dll_registered
         RESOURCE_LOCK quorl_user_key

@@ -1,3 +1,21 @@
 # Windows with real windows under Xvfb: the framework's window layer, and translated windows.
 brenthax_add_wine_test(framework_windows SOURCES FrameworkWindowsTest.cpp FrameworkWindowsTest.rc LABELS gui)
 set_tests_properties(framework_windows PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
+
+# Strings, message boxes, dialogs, menus and combo boxes in the UI language, with a dictionary of
+# the test's own (German and French).
+set(window_translation_dictionary ${CMAKE_BINARY_DIR}/generated/window_translation/WindowTranslationDictionary.bin)
+add_custom_command(
+    OUTPUT ${window_translation_dictionary}
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/translation/make_test_dictionary.py
+            ${window_translation_dictionary}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translation/make_test_dictionary.py
+            ${CMAKE_SOURCE_DIR}/tools/dictionary/make_dictionary.py
+    VERBATIM)
+add_custom_target(window_translation_dictionary DEPENDS ${window_translation_dictionary})
+brenthax_add_wine_test(window_translation SOURCES WindowTranslationTest.cpp WindowTranslationTest.rc LABELS gui)
+add_dependencies(test_window_translation window_translation_dictionary)
+target_include_directories(test_window_translation PRIVATE ${CMAKE_BINARY_DIR}/generated/window_translation)
+set_source_files_properties(WindowTranslationTest.rc PROPERTIES OBJECT_DEPENDS ${window_translation_dictionary})
+set_tests_properties(window_translation PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8"
+    RESOURCE_LOCK quorl_user_key)
