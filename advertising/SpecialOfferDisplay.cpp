@@ -17,7 +17,9 @@ STDMETHODIMP CSpecialOffer::ShowSpecialOffer(long offerId, BSTR languageCode, HW
             SetModuleLanguage(LanguageFromWideCode(languageCode));
         if (FAILED(ValidateSpecialOfferId(offerId)))
             return E_INVALIDARG;
-        CDlgSpecialOffer dialog(offerId, parent != nullptr ? CWnd::FromHandle(parent) : nullptr);
+        // A handle that names no window counts as none.
+        const bool hasParent = parent != nullptr && ::IsWindow(parent);
+        CDlgSpecialOffer dialog(offerId, hasParent ? CWnd::FromHandle(parent) : nullptr);
         const INT_PTR answer = dialog.DoModal();
         if (result != nullptr)
             *result = static_cast<long>(answer);

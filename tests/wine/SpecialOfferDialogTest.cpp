@@ -499,14 +499,66 @@ TEST_F(SpecialOfferDialog, RequestsWithoutADialog)
     }
 }
 
-TEST_F(SpecialOfferDialog, NullResultAndNullParentStillShowTheDialog)
+TEST_F(SpecialOfferDialog, NullResultAndMissingParentStillShowTheDialog)
 {
-    Driver driver(CloseButton);
-    BSTR code = Code(L"ENG");
-    EXPECT_EQ(m_offer->ShowSpecialOffer(21, code, nullptr, 0, nullptr), S_OK);
-    ::SysFreeString(code);
-    const DialogView& view = driver.Finish();
-    EXPECT_TRUE(view.shown);
+    // No parent, and a handle that names no window: the dialog shows without that owner.
+    for (const HWND parent : {HWND(nullptr), reinterpret_cast<HWND>(static_cast<INT_PTR>(0x7FFF0010))}) {
+        SCOPED_TRACE(parent == nullptr ? "no parent" : "not a window");
+        Driver driver(CloseButton);
+        BSTR code = Code(L"ENG");
+        EXPECT_EQ(m_offer->ShowSpecialOffer(21, code, parent, 0, nullptr), S_OK);
+        ::SysFreeString(code);
+        const DialogView& view = driver.Finish();
+        EXPECT_TRUE(view.shown);
+        if (parent != nullptr) {
+            EXPECT_NE(view.owner, parent);
+        }
+    }
+}
+
+TEST_F(SpecialOfferDialog, PictureBandAndFontsLookAsDesigned)
+{
+    struct Look
+    {
+        COLORREF pictureCorner = 0, whiteStrip = 0, band = 0;
+        LOGFONTW title = {}, footer = {};
+        int pixelsPerInch = 0;
+    } look;
+    auto fontOf = [](HWND control) {
+        LOGFONTW font = {};
+        ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+        return font;
+    };
+    DialogView view;
+    long result = 0;
+    EXPECT_EQ(Show(
+                  21, L"ENG",
+                  [&](HWND dialog) {
+                      RECT client = {};
+                      ::GetClientRect(dialog, &client);
+                      const int pictureWidth = client.right * 388 / 564;
+                      const int pictureHeight = client.bottom * 301 / 353;
+                      const HDC dc = ::GetDC(dialog);
+                      look.pixelsPerInch = ::GetDeviceCaps(dc, LOGPIXELSY);
+                      look.pictureCorner = ::GetPixel(dc, 4, 4);
+                      look.whiteStrip = ::GetPixel(dc, (pictureWidth + client.right) / 2, 2);
+                      look.band = ::GetPixel(dc, client.right - 2, (pictureHeight + client.bottom) / 2);
+                      ::ReleaseDC(dialog, dc);
+                      look.title = fontOf(::GetDlgItem(dialog, offerui::kTitle));
+                      look.footer = fontOf(::GetDlgItem(dialog, offerui::kFooter));
+                      CloseButton(dialog);
+                  },
+                  &view, &result),
+              S_OK);
+    ASSERT_TRUE(view.shown);
+    // The picture's corner is its deep blue; right of it white; below it the button face.
+    EXPECT_LT(GetRValue(look.pictureCorner), 60);
+    EXPECT_GT(GetBValue(look.pictureCorner), 100);
+    EXPECT_EQ(look.whiteStrip, RGB(255, 255, 255));
+    EXPECT_EQ(look.band, ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(look.title.lfWeight, FW_BOLD);
+    EXPECT_EQ(look.footer.lfWeight, FW_THIN);
+    EXPECT_EQ(look.footer.lfHeight, -(7 * look.pixelsPerInch) / 72);
 }
 
 TEST_F(SpecialOfferDialog, IsOfferAllowedChecksItsArguments)
