@@ -23,3 +23,11 @@ add_test(NAME special_offer_moved_module_renamed COMMAND test_special_offer_move
          WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set_tests_properties(special_offer_moved_module_renamed PROPERTIES LABELS "wine;gui" RESOURCE_LOCK quorl_user_key
     ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;BRENTHAX_MODULE_COPY=Vexo Suite 2|OFFERS.DLL")
+
+# The dialog class inside the test's own process, with the module's texts and templates built in.
+brenthax_add_wine_test(special_offer_in_process SOURCES SpecialOfferInProcessTest.cpp SpecialOfferInProcessTest.rc
+    LIBS brenthax_win brenthax_core shell32 LABELS gui)
+target_include_directories(test_special_offer_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources)
+add_dependencies(test_special_offer_in_process VexoUpgrade)
+set_tests_properties(special_offer_in_process PROPERTIES RESOURCE_LOCK quorl_user_key
+    ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
