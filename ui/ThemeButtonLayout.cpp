@@ -4,8 +4,8 @@
 
 namespace {
 
-// Start of a span of size centred in [begin, end); the shift keeps odd and negative room as the
-// paint code always had it (rounding towards minus infinity).
+// Start of a span of size centred in [begin, end). An arithmetic shift, not a division: odd room,
+// negative room included, rounds towards minus infinity.
 int Centre(int begin, int end, int size) noexcept
 {
     return begin + ((end - begin - size) >> 1);

@@ -178,6 +178,54 @@ TEST(UxThemeApi, PaintingLeavesNoThemeOnTheWindow)
     EXPECT_EQ(Library().getWindowTheme(window.get()), nullptr);
 }
 
+// The library's OpenThemeData and CloseThemeData, counting what they hand out and take back.
+std::atomic<int> g_opened{0};
+std::atomic<int> g_closed{0};
+HTHEME WINAPI CountingOpen(HWND window, LPCWSTR classList)
+{
+    HTHEME theme = Library().openThemeData(window, classList);
+    g_opened += theme != nullptr;
+    return theme;
+}
+HRESULT WINAPI CountingClose(HTHEME theme)
+{
+    ++g_closed;
+    return Library().closeThemeData(theme);
+}
+
+TEST(UxThemeDrawer, ClosesTheHandlesItOpensAndNoneOfTheWindows)
+{
+    UxThemeEntries entries = Library();
+    entries.openThemeData = CountingOpen;
+    entries.closeThemeData = CountingClose;
+    CUxThemeApi api(nullptr, entries);
+    TestWindow plain;
+    TestWindow themed;
+    UniqueTheme own(Library().openThemeData(themed.get(), L"Button"));
+    ASSERT_NE(own, nullptr);
+    const struct {
+        const char* name;
+        HWND window;
+        int opened;
+    } cases[] = {
+        {"window without a theme", plain.get(), 1},
+        {"no window", nullptr, 1},
+        {"window with its own theme", themed.get(), 0},
+    };
+    for (const auto& c : cases) {
+        g_opened = 0;
+        g_closed = 0;
+        {
+            const auto drawer = api.CreateDrawer(c.window, kThemeClassPushButton);
+            ASSERT_TRUE(drawer->IsThemed(c.window)) << c.name;
+            EXPECT_EQ(g_closed.load(), 0) << c.name << ": closed while the drawer paints";
+        }
+        EXPECT_EQ(g_opened.load(), c.opened) << c.name;
+        EXPECT_EQ(g_closed.load(), c.opened) << c.name;
+    }
+    EXPECT_EQ(Library().getWindowTheme(themed.get()), own.get()) << "the window lost its own theme";
+}
+
 TEST(UxThemeDrawer, DrawStatesReachTheLibraryAsMappedStates)
 {
     const auto api = LoadUxThemeApi();

@@ -339,6 +339,10 @@ TEST_F(ShownDialog, HighContrastDrawsNoImageTracksNothingAndFallsBackToTheCaptio
     // The system's setting is read again when the colours change (it is off here).
     button.SendMessage(WM_SYSCOLORCHANGE);
     EXPECT_GT(CountColour(button.Render(0), kCheckGreen), 100);
+    // The system tells top-level windows only; the dialog hands it on to its buttons.
+    button.SetHighContrast(true);
+    dialog.SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_GT(CountColour(button.Render(0), kCheckGreen), 100) << "the dialog kept the change from its buttons";
 }
 
 // ---- hot tracking ----
