@@ -5,7 +5,14 @@ set -u
 build=$(cd "$1" && pwd); shift
 cd "$(dirname "$0")/.."
 export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
-inner='wineserver -p; rc=0; ctest --preset win32 '"$*"' >"'$build'/ctest.log" 2>&1 || rc=$?; wineserver -k; exit $rc'
+# No window manager runs under Xvfb, and Wine waits two seconds for one each time a managed window
+# is hidden or destroyed: the test programs' windows are left unmanaged (still real and mapped).
+reg=$build/unmanaged-tests.reg
+{ printf 'REGEDIT4\n'
+  for exe in "$build"/bin/*.exe; do
+    printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s\\X11 Driver]\n"Managed"="N"\n' "$(basename "$exe")"
+  done; } >"$reg"
+inner='wineserver -p; wine regedit /S "'$reg'" >/dev/null 2>&1; rc=0; ctest --preset win32 '"$*"' >"'$build'/ctest.log" 2>&1 || rc=$?; wineserver -k; exit $rc'
 if [ -n "${BRENTHAX_USE_DISPLAY:-}" ] && [ -n "${DISPLAY:-}" ]; then
   bash -c "$inner"
 else
