@@ -587,4 +587,24 @@ TEST_F(FrameworkWindows, ModuleManifestGivesCommonControlsSix)
         << "only version 6 buttons answer BCM_GETIDEALSIZE";
 }
 
+TEST(ThreadState, TemporaryObjectsGoWhenTheThreadEnds)
+{
+    HMODULE probe = ::LoadLibraryW(L"ThreadStateProbe.dll");
+    ASSERT_NE(probe, nullptr);
+    using Hold = void (*)(HWND);
+    using Live = long (*)();
+    const auto hold = reinterpret_cast<Hold>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeHoldTemporary")));
+    const auto live = reinterpret_cast<Live>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeLiveTemporaries")));
+    ASSERT_TRUE(hold != nullptr && live != nullptr);
+
+    long whileRunning = -1;
+    std::thread([&] {
+        hold(::GetDesktopWindow());
+        whileRunning = live();
+    }).join();
+    EXPECT_EQ(whileRunning, 1);
+    EXPECT_EQ(live(), 0) << "the thread's framework state goes with the thread";
+    ::FreeLibrary(probe);
+}
+
 }  // namespace
