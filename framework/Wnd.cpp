@@ -151,6 +151,12 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     state->lastSentMsg = saved;
 
     if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hwnd) == window) {
+        // A modal loop on a window destroyed under it (by a handler, or with its owner) has nothing
+        // left to wait for: it ends with the result it has, woken should it be waiting.
+        if (window->m_bModalLoopRunning) {
+            window->m_bModalLoopRunning = FALSE;
+            ::PostThreadMessageW(::GetCurrentThreadId(), WM_NULL, 0, 0);
+        }
         window->UnsubclassWindow();
         window->PostNcDestroy();
     }

@@ -406,6 +406,42 @@ TEST_F(FrameworkWindows, ModalLoopWithoutTemplateOrAfterQuit)
     EXPECT_EQ(msg.wParam, 12u);
 }
 
+bool g_rescued = false;
+
+void CALLBACK Rescue(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    g_rescued = true;
+    ::PostQuitMessage(0);
+}
+
+TEST_F(FrameworkWindows, ModalLoopEndsWhenItsWindowIsDestroyed)
+{
+    struct Case {
+        const wchar_t* name;
+        std::function<void(CScriptDialog&, CRecordingWnd&)> destroy;
+    };
+    const Case cases[] = {
+        {L"the dialog destroyed by a handler", [](CScriptDialog& d, CRecordingWnd&) { ::DestroyWindow(d.m_hWnd); }},
+        {L"its owner destroyed", [](CScriptDialog&, CRecordingWnd& o) { o.DestroyWindow(); }},
+    };
+    for (const Case& c : cases) {
+        CRecordingWnd owner;
+        ASSERT_TRUE(owner.Make());
+        CScriptDialog dialog(&owner);
+        dialog.script = [&](CScriptDialog& d) { c.destroy(d, owner); };
+        g_rescued = false;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 3000, Rescue);
+        EXPECT_EQ(dialog.DoModal(), -1) << c.name;
+        ::KillTimer(nullptr, timer);
+        EXPECT_FALSE(g_rescued) << c.name << ": the loop waited on after its window was gone";
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        EXPECT_EQ(dialog.m_hWnd, nullptr) << c.name;
+    }
+}
+
 TEST_F(FrameworkWindows, PreTranslateMessageWalksFromTheControlUp)
 {
     COrderDialog dialog;
