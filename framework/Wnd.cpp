@@ -136,6 +136,9 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (window == nullptr)
         return ::DefWindowProcW(hwnd, message, wParam, lParam);
 
+    // Windows that handlers make (a property sheet's later pages among them) get the module's
+    // controls too, not only those made inside a creation call.
+    framework::CActivationContextScope context;
     AFX_THREAD_STATE* state = AfxGetThreadState();
     const MSG saved = state->lastSentMsg;
     state->lastSentMsg = MSG{hwnd, message, wParam, lParam, 0, {0, 0}};

@@ -621,6 +621,24 @@ TEST_F(FrameworkWindows, ModuleManifestGivesCommonControlsSix)
     SIZE ideal = {};
     EXPECT_TRUE(button.SendMessage(BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)))
         << "only version 6 buttons answer BCM_GETIDEALSIZE";
+
+
+    // A page made only as it is first shown gets the same controls as the first page.
+    CCountingPage first(kFirstPage);
+    CCountingPage second(kSecondPage);
+    CPropertySheet sheet(L"Sheet");
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_EQ(second.m_hWnd, nullptr);
+    ideal = {};
+    EXPECT_TRUE(::SendDlgItemMessageW(first.m_hWnd, 1103, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    ASSERT_NE(second.m_hWnd, nullptr);
+    ideal = {};
+    EXPECT_TRUE(::SendDlgItemMessageW(second.m_hWnd, 1103, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)))
+        << "a later page's button is a version 6 one";
+    sheet.DestroyWindow();
 }
 
 TEST(ThreadState, TemporaryObjectsGoWhenTheThreadEnds)
