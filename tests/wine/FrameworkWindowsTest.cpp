@@ -622,13 +622,11 @@ TEST_F(FrameworkWindows, ModuleManifestGivesCommonControlsSix)
     EXPECT_TRUE(button.SendMessage(BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)))
         << "only version 6 buttons answer BCM_GETIDEALSIZE";
 
-
     // A page made only as it is first shown gets the same controls as the first page.
-    CCountingPage first(kFirstPage);
-    CCountingPage second(kSecondPage);
-    CPropertySheet sheet(L"Sheet");
-    sheet.AddPage(&first);
-    sheet.AddPage(&second);
+    CTwoPageSheet pages(kFirstPage, kSecondPage);
+    CPropertySheet& sheet = pages.sheet;
+    CCountingPage& first = pages.first;
+    CCountingPage& second = pages.second;
     ASSERT_TRUE(sheet.Create());
     ASSERT_EQ(second.m_hWnd, nullptr);
     ideal = {};

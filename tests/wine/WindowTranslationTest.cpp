@@ -413,11 +413,10 @@ TEST_F(TranslationFixture, NothingHappensWithoutTheModulesApplication)
 
 TEST_F(TranslationFixture, PropertySheetVisitsEveryPageAndKeepsPageCaptions)
 {
-    CCountingPage first(kFirstPage);
-    CCountingPage second(kSecondPage);
-    CPropertySheet sheet(L"Sheet");
-    sheet.AddPage(&first);
-    sheet.AddPage(&second);
+    CTwoPageSheet pages(kFirstPage, kSecondPage);
+    CPropertySheet& sheet = pages.sheet;
+    CCountingPage& first = pages.first;
+    CCountingPage& second = pages.second;
     ASSERT_TRUE(sheet.Create());
     sheet.SetActivePage(1);
     ASSERT_EQ(sheet.GetActiveIndex(), 1);
