@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -16,10 +17,11 @@ namespace {
 class CThreadSlot {
 public:
     CThreadSlot() noexcept : m_index(::TlsAlloc()) {}
+    // Objects destroyed after the slot at unload find no state rather than a freed slot.
     ~CThreadSlot()
     {
         if (m_index != TLS_OUT_OF_INDEXES)
-            ::TlsFree(m_index);
+            ::TlsFree(std::exchange(m_index, TLS_OUT_OF_INDEXES));
     }
     CThreadSlot(const CThreadSlot&) = delete;
     CThreadSlot& operator=(const CThreadSlot&) = delete;
