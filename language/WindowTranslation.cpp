@@ -31,6 +31,19 @@ void TranslateOwnText(CWnd& window, COriginalTextCache* cache)
         window.SetWindowText(original);
 }
 
+// The edit field of a combo box, or null for any other window. It shows the box's own text, which
+// the box's own step translates; walked once more, a cache would take its translated text for the
+// untranslated one.
+HWND ComboBoxEdit(HWND window) noexcept
+{
+    wchar_t name[16] = {};
+    if (::GetClassNameW(window, name, 16) == 0 || ::lstrcmpiW(name, L"ComboBox") != 0)
+        return nullptr;
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof(info);
+    return ::GetComboBoxInfo(window, &info) && info.hwndItem != window ? info.hwndItem : nullptr;
+}
+
 void VisitEveryPage(CPropertySheet& sheet)
 {
     const int active = sheet.GetActiveIndex();
@@ -118,9 +131,10 @@ void TranslateWindowTree(CWnd* window, COriginalTextCache* cache)
     if (!window->IsKindOf(RUNTIME_CLASS(CPropertyPage)))
         TranslateOwnText(*window, cache);
 
+    const HWND ownEdit = ComboBoxEdit(window->m_hWnd);
     for (HWND child = ::GetWindow(window->m_hWnd, GW_CHILD); child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (!IsDropDownComboBoxEx(child))
+        if (child != ownEdit && !IsDropDownComboBoxEx(child))
             TranslateWindowTree(CWnd::FromHandle(child), cache);
     }
 
