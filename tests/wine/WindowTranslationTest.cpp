@@ -335,11 +335,13 @@ TEST_F(TranslationFixture, DialogTreeTranslatesAndComesBackThroughACache)
     EXPECT_EQ(Text(dialog.sorted.m_hWnd), L"Red") << "the edit text comes back with its box";
     EXPECT_EQ(Text(dialog.SimpleExChild()), L"Green");
 
+    // The user picks another item meanwhile: the edit follows the selection, not the cache.
+    dialog.sorted.SelectString(-1, L"Blue");
     SetLanguage("FRA");
     TranslateWindowTree(&dialog, &cache);
     EXPECT_EQ(Text(dialog.m_hWnd), L"Titre de la fenêtre");
     EXPECT_EQ(Items(dialog.plain.m_hWnd), (std::vector<std::wstring>{L"Rouge", L"Vert", L"Bleu"}));
-    EXPECT_EQ(Text(dialog.sorted.m_hWnd), L"Rouge");
+    EXPECT_EQ(Text(dialog.sorted.m_hWnd), L"Bleu");
     EXPECT_TRUE(cache.HasText(dialog.m_hWnd));
     EXPECT_STREQ(cache.GetText(dialog.m_hWnd), L"Window Title");
     dialog.DestroyWindow();
