@@ -1,6 +1,7 @@
 # One-command set-up, build and test on a fresh Debian machine.
 #   make test   install what is missing, build both presets, run every test
 #   make demo   build, register the DLL in the project's Wine prefix, run the demo host
+#               (DEMO_ARGS="21 DEU": the offer id and language code it shows)
 
 SHELL := /bin/bash
 .ONESHELL:
@@ -15,6 +16,8 @@ SUDO      := $(if $(filter 0,$(shell id -u)),,sudo)
 PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine wine32:i386 \
              xvfb xauth imagemagick locales-all
+# Japanese dialogs in the screenshots need a font with kana and kanji.
+PACKAGES  += fonts-ipafont-gothic
 WINEENV   := WINEPREFIX=$(PREFIX) WINEARCH=win32 WINEDEBUG=-all
 
 export WINEPREFIX := $(PREFIX)
@@ -75,7 +78,7 @@ test: deps
 	exit $$rc
 
 demo: win32 prefix
-	$(ROOT)/tools/run-demo.sh $(WIN32DIR)
+	$(ROOT)/tools/run-demo.sh $(WIN32DIR) $(DEMO_ARGS)
 
 screenshots: win32 prefix
 	$(ROOT)/tools/screenshots.sh $(WIN32DIR)

@@ -6,8 +6,7 @@ STDMETHODIMP CSpecialOffer::Initialize(long, BSTR, HWND, long) { return E_NOTIMP
 STDMETHODIMP CSpecialOffer::OnHostExit(long) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::SetEnabled(long) { return E_NOTIMPL; }
 STDMETHODIMP CSpecialOffer::GetOffersActive(BOOL*) { return E_NOTIMPL; }
-STDMETHODIMP CSpecialOffer::ShowSpecialOffer(long, BSTR, HWND, long, long*) { return E_NOTIMPL; }
-STDMETHODIMP CSpecialOffer::IsOfferAllowed(long, BOOL* allowed) { return NotImplementedYet(allowed); }
+// ShowSpecialOffer and IsOfferAllowed: SpecialOfferDisplay.cpp.
 
 // AddSerial and GetSpecialOfferURL: SpecialOfferURLMethods.cpp.
 

@@ -85,6 +85,13 @@ bool IsCtlColor(UINT message) noexcept
     return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
 }
 
+BOOL CALLBACK ForwardToChild(HWND child, LPARAM message) noexcept
+{
+    const MSG* forwarded = reinterpret_cast<const MSG*>(message);
+    ::SendMessageW(child, forwarded->message, forwarded->wParam, forwarded->lParam);
+    return TRUE;
+}
+
 }  // namespace
 
 const wchar_t* AfxDefaultWndClass()
@@ -354,6 +361,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     LRESULT handled = 0;
+    // The system tells top-level windows only of new system colours; their controls learn of them here.
+    if (message == WM_SYSCOLORCHANGE && (GetStyle() & WS_CHILD) == 0) {
+        const MSG forwarded{m_hWnd, message, wParam, lParam, 0, {0, 0}};
+        ::EnumChildWindows(m_hWnd, ForwardToChild, reinterpret_cast<LPARAM>(&forwarded));
+    }
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam))
             return FALSE;

@@ -27,5 +27,20 @@
 #define IDS_SO_SPECIAL_OFFER 535
 #define IDS_SO_VEXO_INCREDIBLE_OFFER 537
 
+// Special-offer dialog: templates, pictures and control ids
+#define IDD_SPECIAL_OFFER 141
+#define IDD_SPECIAL_OFFER_EXIT 142
+#define IDB_OFFER_BACKGROUND 118
+#define IDB_GLYPH_CLOSE 115
+#define IDB_GLYPH_BUY 104
+#define IDB_GLYPH_UPGRADE 120
+#define IDC_OFFER_BUY 1006
+#define IDC_OFFER_UPGRADE 1012
+#define IDC_OFFER_NEVER_SHOW_AGAIN 1016
+#define IDC_OFFER_FOOTER 1036
+#define IDC_OFFER_BODY 1037
+#define IDC_OFFER_TITLE 1038
+#define IDC_OFFER_CLOSE 1056
+
 // Translation dictionary ("DICTIONARY"), generated from Dictionary.txt
 #define IDR_DICTIONARY 152

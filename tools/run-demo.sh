@@ -1,6 +1,7 @@
 #!/bin/bash
-# Registers the built DLL in the project's Wine prefix and runs the demo host. With no display
-# (or BRENTHAX_HEADLESS=1) it runs under Xvfb and saves a screenshot into build/screenshots/.
+# Registers the built DLL in the project's Wine prefix and runs the demo host, which shows a special
+# offer: run-demo.sh BUILD [offer id] [language code]. With no display (or BRENTHAX_HEADLESS=1) it runs
+# under Xvfb and saves a screenshot of the offer into build/screenshots/demo.png.
 set -uo pipefail
 build=$(cd "$1" && pwd); shift || true
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,10 +14,14 @@ mkdir -p "$(dirname "$shot")"
 if [ "${BRENTHAX_DEMO_INNER:-}" = 1 ]; then
   wineserver -p
   wine regsvr32 /s "$bin/Brenthax2.dll"
-  wine "$bin/demo_host.exe" "$@"
-  rc=$?
   if [ -n "${BRENTHAX_DEMO_SHOT:-}" ]; then
-    import -window root "$shot" 2>/dev/null && echo "Screenshot: $shot"
+    # No one to close the dialog: take the picture while it is shown, then close it.
+    . "$root/tools/demo/capture-offer.sh"
+    capture_offer "$shot" "$@"
+    rc=$?
+  else
+    wine "$bin/demo_host.exe" "$@"
+    rc=$?
   fi
   wineserver -k
   exit $rc

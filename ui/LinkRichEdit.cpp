@@ -6,8 +6,7 @@
 #include "ui/LinkTarget.h"
 
 #include <richedit.h>
-
-#include <iterator>
+#include <windowsx.h>
 
 namespace
 {
@@ -127,13 +126,33 @@ void CLinkRichEdit::OnSetFocus(CWnd* previous)
 
 const CLinkRichEdit::LinkEntry* CLinkRichEdit::FindLink(long position) const
 {
-    // The notification names a range of link characters; its start need not be the link's own
-    // (formatting inside a link can split it), so the link is the one that holds the position.
-    auto after = m_links.upper_bound(position);
-    if (after == m_links.begin())
-        return nullptr;
-    const auto& [start, link] = *std::prev(after);
-    return position < start + link.length ? &link : nullptr;
+    // The link is the one that holds the position; of links inside one another, the innermost,
+    // which is the one that starts last.
+    for (auto at = m_links.upper_bound(position); at != m_links.begin();)
+    {
+        --at;
+        if (position < at->first + at->second.length)
+            return &at->second;
+    }
+    return nullptr;
+}
+
+long CLinkRichEdit::ClickedPosition(const ENLINK& link) const
+{
+    // Links side by side make one run of link characters, and the notification names the whole
+    // run: the character under the pointer tells which of them was clicked.
+    POINTL point{GET_X_LPARAM(link.lParam), GET_Y_LPARAM(link.lParam)};
+    auto position = static_cast<long>(SendMessage(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&point)));
+    if (position > link.chrg.cpMin)
+    {
+        // The answer may be the nearest caret position: from the right half of a character, the
+        // next one, which can also stand at the start of the next line.
+        POINTL start{};
+        SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&start), position);
+        if (start.x > point.x || start.y > point.y)
+            --position;
+    }
+    return position >= link.chrg.cpMin && position < link.chrg.cpMax ? position : link.chrg.cpMin;
 }
 
 void CLinkRichEdit::OnLink(NMHDR* header, LRESULT* result)
@@ -142,7 +161,7 @@ void CLinkRichEdit::OnLink(NMHDR* header, LRESULT* result)
     const auto* link = reinterpret_cast<const ENLINK*>(header);
     if (link == nullptr || link->msg != WM_LBUTTONUP)
         return;
-    const LinkEntry* entry = FindLink(link->chrg.cpMin);
+    const LinkEntry* entry = FindLink(ClickedPosition(*link));
     if (entry == nullptr)
         return;
     const LinkTarget target = ClassifyLinkTarget(entry->target.GetStdString());

@@ -51,6 +51,8 @@ private:
     void AddEffects(long first, long last, DWORD mask, DWORD effects);
     /// Returns the link whose characters hold position, or null.
     const LinkEntry* FindLink(long position) const;
+    /// Returns the position of the link character under the pointer of a link notification.
+    long ClickedPosition(const ENLINK& link) const;
 
     BOOL m_bFocusable = FALSE;
     /// Link targets by the character position where the link's text starts.

@@ -225,6 +225,81 @@ TEST_F(LinkRichEdit, LinksWithTheSameTextKeepTheirOwnTargets)
     EXPECT_EQ(posted[1].message, 1101u);
 }
 
+TEST_F(LinkRichEdit, AdjacentLinksOpenTheTargetOfTheClickedOne)
+{
+    // Link characters side by side form one run for the rich edit; each click must still reach
+    // the link under the pointer, on any of its characters and either half of them.
+    m_body.SetMarkupText(L"<A HREF=\"wndmsg:1101\">ab</A><A HREF=\"wndmsg:1102\">cd</A>"
+                         L"<A HREF=\"wndmsg:1103\"><B>e</B>f</A> g");
+    EXPECT_EQ(EffectMap(m_body, CFE_LINK), "xxxxxx..");
+    const struct
+    {
+        LONG position;
+        int dx;
+        UINT message;
+    } cases[] = {
+        {0, 1, 1101}, {1, 1, 1101}, {1, -2, 1101}, {2, 1, 1102}, {3, -2, 1102}, {4, 1, 1103}, {5, -2, 1103},
+    };
+    for (const auto& c : cases)
+    {
+        POINTL left{};
+        POINTL right{};
+        m_body.SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&left), c.position);
+        m_body.SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&right), c.position + 1);
+        // dx counts from the character's left edge, or from its right edge when negative.
+        const LPARAM point = MAKELPARAM((c.dx >= 0 ? left.x : right.x) + c.dx, left.y + 3);
+        m_body.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        m_body.SendMessage(WM_LBUTTONUP, 0, point);
+        const auto posted = TakePosted(m_dialog.m_hWnd);
+        ASSERT_EQ(posted.size(), 1u) << "at " << c.position << " " << c.dx;
+        EXPECT_EQ(posted[0].message, c.message) << "at " << c.position << " " << c.dx;
+    }
+}
+
+TEST_F(LinkRichEdit, AdjacentLinksMeetingAtALineWrap)
+{
+    // The first link's last character ends the first line, the second link starts the next one.
+    std::wstring words;
+    for (int n = 0; n < 60; ++n)
+        words += L"ab ";
+    m_body.SetMarkupText(words.c_str());
+    const auto wrap = static_cast<LONG>(m_body.SendMessage(EM_LINEINDEX, 1));
+    ASSERT_GT(wrap, 3);
+    ASSERT_EQ(words[static_cast<std::size_t>(wrap) - 1], L' ');
+    m_body.SetMarkupText((L"<A HREF=\"wndmsg:1101\">" + words.substr(0, static_cast<std::size_t>(wrap))
+                          + L"</A><A HREF=\"wndmsg:1102\">" + words.substr(static_cast<std::size_t>(wrap)) + L"</A>")
+                             .c_str());
+    ASSERT_EQ(m_body.SendMessage(EM_LINEINDEX, 1), wrap);
+
+    POINTL space{};
+    POINTL afterSpace{};
+    POINTL last{};
+    m_body.SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&space), 2);
+    m_body.SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&afterSpace), 3);
+    m_body.SendMessage(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&last), wrap - 1);
+    // The right half of the space that ends the first line.
+    const LPARAM point = MAKELPARAM(last.x + (afterSpace.x - space.x) - 1, last.y + 3);
+    m_body.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+    m_body.SendMessage(WM_LBUTTONUP, 0, point);
+    const auto posted = TakePosted(m_dialog.m_hWnd);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].message, 1101u);
+}
+
+TEST_F(LinkRichEdit, ALinkInsideAnotherLeavesTheOuterOneClickableAroundIt)
+{
+    m_body.SetMarkupText(L"<A HREF=\"wndmsg:1101\">a<A HREF=\"wndmsg:1102\">b</A>c</A> d");
+    EXPECT_EQ(EffectMap(m_body, CFE_LINK), "xxx..");
+    std::vector<UINT> messages;
+    for (const LONG position : {0, 1, 2})
+    {
+        Click(m_body, position);
+        for (const Posted& posted : TakePosted(m_dialog.m_hWnd))
+            messages.push_back(posted.message);
+    }
+    EXPECT_EQ(messages, (std::vector<UINT>{1101, 1102, 1101}));
+}
+
 TEST_F(LinkRichEdit, ANewTextReplacesTheLinksOfTheOldOne)
 {
     m_body.SetMarkupText(L"<A HREF=\"wndmsg:1100\">old</A>");

@@ -1,38 +1,188 @@
-// Demo host: creates the advertising center through COM after regsvr32 and shows what the
-// module makes of the system's language.
+// Demo host: a small application window that creates the module's special-offer class through COM
+// after regsvr32 and asks it to show an offer, as a product of the family would.
+//
+//   demo_host.exe [offer id] [language code] [--product NAME] [--shown-file PATH] [--close-file PATH]
+//
+// Defaults: offer 1 in English. --shown-file is written with the dialog's screen rectangle once the
+// offer's dialog is on screen, and the dialog is closed as soon as --close-file exists (for scripted
+// screenshots).
 
-#include "language/LanguageWin.h"
+#include "DemoPolicy.h"
 
 #include "brenthax.h"
 
 #include <windows.h>
 #include <objbase.h>
+#include <oleauto.h>
+#include <shellapi.h>
 
 #include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+constexpr UINT kShowOfferMessage = WM_APP + 1;
+constexpr UINT_PTR kWatchTimer = 1;
+
+struct Options {
+    long offerId = 1;
+    std::wstring language = L"ENG";
+    std::wstring product = L"Vexo Starter";
+    std::wstring shownFile;
+    std::wstring closeFile;
+};
+
+Options g_options;
+bool g_shownReported = false;
+
+Options ParseOptions()
+{
+    Options options;
+    int count = 0;
+    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+    int position = 0;
+    for (int i = 1; args != nullptr && i < count; ++i) {
+        const std::wstring arg = args[i];
+        const bool hasValue = i + 1 < count;
+        if (arg == L"--product" && hasValue)
+            options.product = args[++i];
+        else if (arg == L"--shown-file" && hasValue)
+            options.shownFile = args[++i];
+        else if (arg == L"--close-file" && hasValue)
+            options.closeFile = args[++i];
+        else if (position == 0 && ++position)
+            options.offerId = std::wcstol(arg.c_str(), nullptr, 10);
+        else if (position == 1 && ++position)
+            options.language = arg;
+    }
+    LocalFree(args);
+    return options;
+}
+
+/// The offer's dialog while it is on screen: the host window's enabled, visible popup.
+HWND FindOfferDialog(HWND host)
+{
+    const HWND popup = GetLastActivePopup(host);
+    return popup != host && IsWindowVisible(popup) ? popup : nullptr;
+}
+
+void WatchDialog(HWND host)
+{
+    const HWND dialog = FindOfferDialog(host);
+    if (dialog == nullptr)
+        return;
+    if (!g_shownReported && !g_options.shownFile.empty()) {
+        // Give the dialog a moment to paint before anyone looks at it.
+        UpdateWindow(dialog);
+        // The file tells where the dialog is: left, top, width and height in screen pixels.
+        RECT frame = {};
+        GetWindowRect(dialog, &frame);
+        const std::string where = std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
+                                  std::to_string(frame.right - frame.left) + " " +
+                                  std::to_string(frame.bottom - frame.top) + "\n";
+        const HANDLE file = CreateFileW(g_options.shownFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            DWORD written = 0;
+            WriteFile(file, where.data(), static_cast<DWORD>(where.size()), &written, nullptr);
+            CloseHandle(file);
+        }
+        g_shownReported = true;
+    }
+    if (!g_options.closeFile.empty() && GetFileAttributesW(g_options.closeFile.c_str()) != INVALID_FILE_ATTRIBUTES)
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+}
+
+void ShowOffer(HWND host)
+{
+    ISpecialOffer* offer = nullptr;
+    HRESULT hr = CoCreateInstance(CLSID_SpecialOffer, nullptr, CLSCTX_INPROC_SERVER, IID_ISpecialOffer,
+                                  reinterpret_cast<void**>(&offer));
+    std::printf("Special offer created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
+    long result = 0;
+    if (offer != nullptr) {
+        BSTR language = SysAllocString(g_options.language.c_str());
+        hr = offer->ShowSpecialOffer(g_options.offerId, language, host, 0, &result);
+        SysFreeString(language);
+        offer->Release();
+        std::printf("ShowSpecialOffer(%ld, %ls): 0x%08lX, dialog result %ld\n", g_options.offerId,
+                    g_options.language.c_str(), static_cast<unsigned long>(hr), result);
+    }
+    std::fflush(stdout);
+    PostQuitMessage(SUCCEEDED(hr) ? 0 : 2);
+}
+
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case kShowOfferMessage:
+        ShowOffer(window);
+        return 0;
+    case WM_TIMER:
+        if (wParam == kWatchTimer)
+            WatchDialog(window);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        RECT client;
+        GetClientRect(window, &client);
+        const std::wstring text = L"Demo host: showing special offer " + std::to_wstring(g_options.offerId) +
+                                  L" in " + g_options.language + L".";
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, text.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+HWND CreateHostWindow(HINSTANCE instance)
+{
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = HostWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+    windowClass.lpszClassName = L"BrenthaxDemoHost";
+    if (RegisterClassW(&windowClass) == 0)
+        return nullptr;
+    return CreateWindowExW(0, windowClass.lpszClassName, L"Vexo Starter - demo host", WS_OVERLAPPEDWINDOW, 40, 40,
+                           720, 520, nullptr, nullptr, instance, nullptr);
+}
+
+} // namespace
 
 int main()
 {
+    g_options = ParseOptions();
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return 1;
-    IBrenthax* center = nullptr;
-    const HRESULT hr = CoCreateInstance(CLSID_Brenthax, nullptr, CLSCTX_INPROC_SERVER, IID_IBrenthax,
-                                        reinterpret_cast<void**>(&center));
-    std::printf("Advertising center created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
-    if (center != nullptr)
-        center->Release();
-
-    struct Row {
-        const char* label;
-        LanguageId language;
-    };
-    const Row rows[] = {{"system default", GetSystemDefaultLanguage()}, {"user default", GetUserDefaultLanguage()}};
-    for (const Row& row : rows) {
-        const LanguageId& language = row.language;
-        std::printf("%-15s LANGID 0x%04X  code %-3s  name %-24s  web zone %d  fallback %s  ANSI code page %u\n",
-                    row.label, language.GetLangId(), language.GetCode(),
-                    language.GetEnglishName() != nullptr ? language.GetEnglishName() : "-", language.GetWebZone(),
-                    language.GetFallback().GetCode(), GetAnsiCodePage(language));
+    int rc = 1;
+    {
+        const DemoPolicyRegistration policy(g_options.product);
+        const HWND host = CreateHostWindow(GetModuleHandleW(nullptr));
+        if (host != nullptr) {
+            ShowWindow(host, SW_SHOWNORMAL);
+            UpdateWindow(host);
+            SetTimer(host, kWatchTimer, 100, nullptr);
+            // Asked from the message loop, as a product asks from a menu command.
+            PostMessageW(host, kShowOfferMessage, 0, 0);
+            MSG message;
+            while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            rc = static_cast<int>(message.wParam);
+            DestroyWindow(host);
+        }
     }
     CoUninitialize();
-    return SUCCEEDED(hr) ? 0 : 2;
+    return rc;
 }

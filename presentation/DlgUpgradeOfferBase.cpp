@@ -1,0 +1,142 @@
+#include "presentation/DlgUpgradeOfferBase.h"
+
+#include "framework/DC.h"
+#include "framework/DataExchange.h"
+#include "framework/MessageMap.h"
+#include "framework/ModuleState.h"
+#include "resources/resource.h"
+
+namespace {
+
+constexpr COLORREF kCloseGlyphKey = RGB(255, 0, 0);
+constexpr COLORREF kGlyphKey = RGB(255, 0, 255);
+constexpr int kGlyphSize = 24;
+constexpr int kDefaultPictureWidth = 388;
+constexpr int kDefaultPictureHeight = 301;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgUpgradeOfferBase, CDialog)
+    ON_BN_CLICKED(IDC_OFFER_CLOSE, OnCancel)
+    ON_WM_CTLCOLOR()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CDlgUpgradeOfferBase::CDlgUpgradeOfferBase(UINT templateId, CWnd* parent) : CDialog(templateId, parent)
+{
+    const HANDLE picture = ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_OFFER_BACKGROUND),
+                                        IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
+    if (picture != nullptr)
+        m_background.Attach(picture);
+}
+
+CDlgUpgradeOfferBase::~CDlgUpgradeOfferBase() = default;
+
+void CDlgUpgradeOfferBase::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_OFFER_BODY, m_body);
+    // One base serves templates with different button sets: bind only the buttons there are.
+    const struct {
+        int id;
+        CThemeButton& button;
+    } buttons[] = {{IDC_OFFER_CLOSE, m_closeButton}, {IDC_OFFER_BUY, m_buyButton}, {IDC_OFFER_UPGRADE, m_upgradeButton}};
+    for (const auto& entry : buttons) {
+        if (::GetDlgItem(m_hWnd, entry.id) != nullptr)
+            DDX_Control(dx, entry.id, entry.button);
+    }
+}
+
+BOOL CDlgUpgradeOfferBase::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (CWnd* title = GetDlgItem(IDC_OFFER_TITLE))
+        SetTitleFont(title);
+    if (CWnd* footer = GetDlgItem(IDC_OFFER_FOOTER))
+        SetFooterFont(footer);
+    m_body.InitControl();
+    const struct {
+        CThemeButton& button;
+        UINT bitmap;
+        COLORREF key;
+    } glyphs[] = {{m_closeButton, IDB_GLYPH_CLOSE, kCloseGlyphKey},
+                  {m_buyButton, IDB_GLYPH_BUY, kGlyphKey},
+                  {m_upgradeButton, IDB_GLYPH_UPGRADE, kGlyphKey}};
+    for (const auto& glyph : glyphs) {
+        if (glyph.button.GetSafeHwnd() != nullptr)
+            glyph.button.SetBitmap(glyph.bitmap, kGlyphSize, kGlyphSize, glyph.key);
+    }
+    return TRUE;
+}
+
+void CDlgUpgradeOfferBase::SetTitleFont(CWnd* control)
+{
+    if (!m_titleFontMade) {
+        CFont* current = control->GetFont();
+        LOGFONTW description = {};
+        if (current == nullptr || !current->GetLogFont(&description))
+            return;
+        description.lfWeight = FW_BOLD;
+        if (!m_titleFont.CreateFontIndirect(&description))
+            return;
+        m_titleFontMade = TRUE;
+    }
+    control->SetFont(&m_titleFont, TRUE);
+}
+
+void CDlgUpgradeOfferBase::SetFooterFont(CWnd* control)
+{
+    if (!m_footerFontMade) {
+        CFont* current = control->GetFont();
+        LOGFONTW description = {};
+        if (current != nullptr && current->GetLogFont(&description)) {
+            CDC screen;
+            screen.CreateCompatibleDC(nullptr);
+            description.lfHeight = FooterFontHeight(screen.GetDeviceCaps(LOGPIXELSY));
+            description.lfWeight = FW_THIN;
+            if (m_footerFont.CreateFontIndirect(&description))
+                m_footerFontMade = TRUE;
+        }
+    }
+    if (m_footerFontMade)
+        control->SetFont(&m_footerFont, TRUE);
+}
+
+HBRUSH CDlgUpgradeOfferBase::OnCtlColor(CDC* dc, CWnd* window, UINT kind)
+{
+    // The check box sits on the plain band below the picture and keeps the system's look.
+    const bool overPicture = (kind == CTLCOLOR_BTN || kind == CTLCOLOR_STATIC) && window != nullptr &&
+                             window->GetDlgCtrlID() != IDC_OFFER_NEVER_SHOW_AGAIN;
+    if (!overPicture)
+        return CDialog::OnCtlColor(dc, window, kind);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(0, 0, 0));
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+}
+
+BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
+{
+    if (m_background.GetSafeHandle() == nullptr)
+        return CDialog::OnEraseBkgnd(dc);
+    RECT client = {};
+    GetClientRect(&client);
+    BITMAP size = {};
+    if (!m_background.GetBitmap(&size) || size.bmWidth <= 0 || size.bmHeight <= 0) {
+        size.bmWidth = kDefaultPictureWidth;
+        size.bmHeight = kDefaultPictureHeight;
+    }
+    const OfferPictureSize picture = OfferPictureFor(client.right, client.bottom, size.bmWidth, size.bmHeight);
+    dc->FillSolidRect(&client, RGB(255, 255, 255));
+    const RECT band = {0, picture.height, client.right, client.bottom};
+    dc->FillSolidRect(&band, ::GetSysColor(COLOR_BTNFACE));
+
+    CDC source;
+    if (source.CreateCompatibleDC(dc)) {
+        const CSelectObject selected(source.GetSafeHdc(), m_background.GetSafeHandle());
+        const int previousMode = dc->SetStretchBltMode(HALFTONE);
+        ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
+        dc->StretchBlt(0, 0, picture.width, picture.height, &source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+        dc->SetStretchBltMode(previousMode);
+    }
+    return TRUE;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// CDlgUpgradeOfferBase: the look every upgrade offer shares. A background picture over the upper
+// part, a bold title, a small-print footer, a read-only mark-up body, theme buttons with glyphs,
+// and statics drawn transparently in black over the picture. It knows nothing of offers.
+
+#include "framework/Dialog.h"
+#include "framework/GdiObject.h"
+#include "presentation/OfferLayout.h"
+#include "ui/LinkRichEdit.h"
+#include "ui/ThemeButton.h"
+
+class CDlgUpgradeOfferBase : public CDialog {
+public:
+    /// Prepares the dialog of the template (0: none) and loads the background picture.
+    CDlgUpgradeOfferBase(UINT templateId, CWnd* parent);
+    ~CDlgUpgradeOfferBase() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+
+    /// Gives the control a bold copy of its font.
+    void SetTitleFont(CWnd* control);
+    /// Gives the control a thin 7-point copy of its font.
+    void SetFooterFont(CWnd* control);
+    /// Returns the footer font once it has been made, else null.
+    CFont* GetFooterFont() noexcept { return m_footerFontMade ? &m_footerFont : nullptr; }
+
+    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind);
+    BOOL OnEraseBkgnd(CDC* dc);
+
+    CThemeButton m_closeButton;
+    CThemeButton m_buyButton;
+    CThemeButton m_upgradeButton;
+    CBitmap m_background;
+    CLinkRichEdit m_body;
+    BOOL m_titleFontMade = FALSE;
+    CFont m_titleFont;
+    BOOL m_footerFontMade = FALSE;
+    CFont m_footerFont;
+
+    DECLARE_MESSAGE_MAP()
+};

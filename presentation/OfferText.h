@@ -1,0 +1,47 @@
+#pragma once
+
+// Texts of the special-offer dialog: which text a control shows and how its placeholders are filled.
+
+#include <cstdint>
+#include <string>
+
+/// Seconds since 1970 UTC (2007-08-31 22:00:00 UTC) from which offers no longer name their discount.
+inline constexpr std::int64_t kDiscountPeriodEnd = 1188597600;
+
+/// Tells whether an offer with a discount still names it at the time `now` (seconds since 1970 UTC).
+bool IsDiscountPeriod(std::int64_t now) noexcept;
+
+/// The string id a control shows and whether its discount item is filled.
+struct OfferTextChoice
+{
+    std::uint32_t textId;
+    bool fillDiscount;
+};
+
+/// Chooses between a text and its alternative without discount (0 = none) for a row's discount
+/// (-1 = none) at the time `now`.
+OfferTextChoice ChooseOfferText(std::uint32_t textId, std::uint32_t alternativeId, std::int32_t discount,
+                                std::int64_t now) noexcept;
+
+/// Puts the discount into the text as plain text, the way a one-integer printf would read it:
+/// "%d" becomes the number and "%%" a percent sign; every other character stays as it is.
+std::wstring FillDiscount(const std::wstring& text, std::int32_t discount);
+
+/// Removes the discount items left in a text that was not filled ("%d %%", then "%d%%").
+std::wstring RemoveDiscountItems(std::wstring text);
+
+/// Makes outside text safe to splice into body mark-up: angle brackets become look-alike quotes,
+/// so the text cannot open or close a tag or a link.
+std::wstring NeutraliseMarkup(const std::wstring& text);
+
+/// Replaces "$PRODUCT" and "$MISSING_FEATURE_LIST" in one pass with the neutralised values; a value
+/// that itself holds a placeholder name is not expanded again.
+std::wstring ReplaceOfferPlaceholders(const std::wstring& text, const std::wstring& product,
+                                      const std::wstring& missingFeatures);
+
+/// The whole expansion of one control's text after it was chosen with ChooseOfferText.
+std::wstring ExpandOfferTextCore(const std::wstring& text, const OfferTextChoice& choice, std::int32_t discount,
+                                 const std::wstring& product, const std::wstring& missingFeatures);
+
+/// Appends a missing feature's name to the list, after ", " unless the list is empty.
+void AppendMissingFeature(std::wstring& list, const std::wstring& name);

@@ -1,0 +1,136 @@
+#include "DemoPolicy.h"
+
+#include "brenthax.h"
+
+#include <oleauto.h>
+
+#include <iterator>
+#include <new>
+#include <utility>
+
+namespace {
+
+// {6A0E3C51-2B7D-4E1A-9C55-3F7B1D0A8E42}
+constexpr CLSID kDemoPolicyClassId = {0x6a0e3c51, 0x2b7d, 0x4e1a, {0x9c, 0x55, 0x3f, 0x7b, 0x1d, 0x0a, 0x8e, 0x42}};
+constexpr const wchar_t* kPolicyKey = L"SOFTWARE\\Quorl\\Shared";
+constexpr const wchar_t* kPolicyValue = L"AdvertisingPolicy";
+
+std::wstring g_productName;
+
+class DemoPolicy final : public IAdvertisingPolicy {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        if (out == nullptr)
+            return E_POINTER;
+        *out = nullptr;
+        if (iid != IID_IUnknown && iid != IID_IAdvertisingPolicy)
+            return E_NOINTERFACE;
+        *out = static_cast<IAdvertisingPolicy*>(this);
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&m_refs)); }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        const LONG left = InterlockedDecrement(&m_refs);
+        if (left == 0)
+            delete this;
+        return static_cast<ULONG>(left);
+    }
+
+    STDMETHODIMP GetIdentifier(long index, BSTR* identifier) override
+    {
+        *identifier = index == 0 ? SysAllocString(L"DEMO-0000-0001") : nullptr;
+        return index == 0 ? S_OK : S_FALSE;
+    }
+    STDMETHODIMP ExitOfferAllowed(BOOL* allowed) override { return Answer(allowed, FALSE); }
+    STDMETHODIMP GetPartnerId(long, long* partnerId) override { return Answer(partnerId, 0L); }
+    STDMETHODIMP GetProductName(BSTR* name) override
+    {
+        *name = SysAllocString(g_productName.c_str());
+        return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+    STDMETHODIMP GetProductFamily(long* family) override { return Answer(family, 7L); }
+    STDMETHODIMP GetValue(long, long defaultValue, long* value) override { return Answer(value, defaultValue); }
+    STDMETHODIMP PrefersTrayOffer(BOOL* prefers) override { return Answer(prefers, FALSE); }
+    STDMETHODIMP OffersAllowed(long* allowed) override { return Answer(allowed, 0L); }
+
+private:
+    template <typename T> static HRESULT Answer(T* out, T value)
+    {
+        if (out == nullptr)
+            return E_POINTER;
+        *out = value;
+        return S_OK;
+    }
+
+    LONG m_refs = 1;
+};
+
+class DemoPolicyFactory final : public IClassFactory {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        if (out == nullptr)
+            return E_POINTER;
+        *out = nullptr;
+        if (iid != IID_IUnknown && iid != IID_IClassFactory)
+            return E_NOINTERFACE;
+        *out = static_cast<IClassFactory*>(this);
+        return S_OK;
+    }
+    // The factory is a static object of the demo: it lives as long as the process.
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** out) override
+    {
+        if (out == nullptr)
+            return E_POINTER;
+        *out = nullptr;
+        if (outer != nullptr)
+            return CLASS_E_NOAGGREGATION;
+        auto* policy = new (std::nothrow) DemoPolicy;
+        if (policy == nullptr)
+            return E_OUTOFMEMORY;
+        const HRESULT hr = policy->QueryInterface(iid, out);
+        policy->Release();
+        return hr;
+    }
+    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
+};
+
+DemoPolicyFactory g_factory;
+
+} // namespace
+
+DemoPolicyRegistration::DemoPolicyRegistration(std::wstring productName)
+{
+    g_productName = std::move(productName);
+    if (FAILED(CoRegisterClassObject(kDemoPolicyClassId, &g_factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
+                                     &m_cookie))) {
+        m_cookie = 0;
+        return;
+    }
+    wchar_t text[64] = {};
+    StringFromGUID2(kDemoPolicyClassId, text, static_cast<int>(std::size(text)));
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kPolicyKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) ==
+        ERROR_SUCCESS) {
+        RegSetValueExW(key, kPolicyValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                       static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
+        RegCloseKey(key);
+    }
+}
+
+DemoPolicyRegistration::~DemoPolicyRegistration()
+{
+    if (m_cookie == 0)
+        return;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kPolicyKey, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
+        RegDeleteValueW(key, kPolicyValue);
+        RegCloseKey(key);
+    }
+    CoRevokeClassObject(m_cookie);
+}

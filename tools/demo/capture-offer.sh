@@ -1,0 +1,29 @@
+# Sourced by the demo and screenshot scripts, inside a running X display and wineserver.
+# capture_offer OUTPUT.png DEMO_ARGS...: runs the demo host, saves the offer's dialog as OUTPUT.png
+# (the whole screen when no dialog came up), closes it and waits for the host.
+capture_offer() {
+  local out=$1; shift
+  local work; work=$(mktemp -d)
+  local shown=$work/shown close=$work/close
+  # In a virtual desktop: without a window manager, Wine draws the frames and captions itself there.
+  wine explorer /desktop=shell,1024x768 "$bin/demo_host.exe" "$@" --shown-file "$(winepath -w "$shown")" --close-file "$(winepath -w "$close")" &
+  local host=$!
+  local waited=0
+  while [ ! -s "$shown" ] && kill -0 "$host" 2>/dev/null && [ $waited -lt 600 ]; do
+    sleep 0.1; waited=$((waited + 1))
+  done
+  if [ -s "$shown" ]; then
+    sleep 0.5   # let the controls finish painting
+    local x y w h
+    read -r x y w h <"$shown"
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out" 2>/dev/null
+  else
+    import -window root "$out" 2>/dev/null
+  fi
+  touch "$close"
+  wait "$host"
+  local rc=$?
+  rm -rf "$work"
+  [ -f "$out" ] && echo "Screenshot: $out"
+  return $rc
+}

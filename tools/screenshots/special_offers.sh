@@ -1,0 +1,35 @@
+#!/bin/bash
+# Saves every special offer that has a dialog, as the demo host shows it, in English, German and
+# Japanese: special_offers.sh BUILD [OUTPUT_DIR]  ->  OUTPUT_DIR/offer-<id>-<code>.png
+# OUTPUT_DIR defaults to build/screenshots. Runs in the caller's X display and wineserver, or starts
+# its own under Xvfb. Registers the DLL in the build's prefix first.
+set -uo pipefail
+build=$(cd "$1" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=${2:-$root/build/screenshots}
+export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
+bin=$build/bin
+mkdir -p "$out"
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$out"
+fi
+
+# The offers with a dialog template, in the order of the offer table.
+offers=(1 20 21 22 23 100 150 500)
+# Language code of the module and the locale its process runs in.
+languages=("ENG en_US.UTF-8" "DEU de_DE.UTF-8" "JPN ja_JP.UTF-8")
+
+. "$root/tools/demo/capture-offer.sh"
+LANG=en_US.UTF-8 wine regsvr32 /s "$bin/Brenthax2.dll" || exit 1
+rc=0
+for offer in "${offers[@]}"; do
+  for entry in "${languages[@]}"; do
+    read -r code locale <<<"$entry"
+    png=$out/offer-$offer-$code.png
+    rm -f "$png"
+    LANG=$locale LC_ALL=$locale capture_offer "$png" "$offer" "$code" >/dev/null
+    [ -f "$png" ] && echo "Screenshot: $png" || rc=1
+  done
+done
+exit $rc
