@@ -19,7 +19,8 @@ public:
     {
     }
 
-    /// Shows the dialog modally; returns the EndDialog result, or -1 (no template, no window, WM_QUIT).
+    /// Shows the dialog modally; returns the EndDialog result, or -1 (no template, no window, WM_QUIT,
+    /// the window destroyed before it ended).
     virtual INT_PTR DoModal();
     /// Creates the dialog modeless; FALSE when the template is missing or creation failed.
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);

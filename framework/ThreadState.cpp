@@ -5,10 +5,45 @@
 #include "framework/Menu.h"
 #include "framework/Wnd.h"
 
+#include <memory>
+#include <new>
+#include <utility>
+
 namespace {
 
-// A plain pointer: nothing runs at thread exit from a module that may be gone by then.
-thread_local AFX_THREAD_STATE* t_state = nullptr;
+// A system TLS slot rather than thread_local: the compiler's emulated thread storage of a DLL is
+// freed by the runtime's thread-exit callback before the DLL's thread detach, which then could no
+// longer find the state to delete it.
+class CThreadSlot {
+public:
+    CThreadSlot() noexcept : m_index(::TlsAlloc()) {}
+    // Objects destroyed after the slot at unload find no state rather than a freed slot.
+    ~CThreadSlot()
+    {
+        if (m_index != TLS_OUT_OF_INDEXES)
+            ::TlsFree(std::exchange(m_index, TLS_OUT_OF_INDEXES));
+    }
+    CThreadSlot(const CThreadSlot&) = delete;
+    CThreadSlot& operator=(const CThreadSlot&) = delete;
+
+    AFX_THREAD_STATE* Get() const noexcept
+    {
+        return m_index != TLS_OUT_OF_INDEXES ? static_cast<AFX_THREAD_STATE*>(::TlsGetValue(m_index)) : nullptr;
+    }
+    bool Set(AFX_THREAD_STATE* state) const noexcept
+    {
+        return m_index != TLS_OUT_OF_INDEXES && ::TlsSetValue(m_index, state) != FALSE;
+    }
+
+private:
+    DWORD m_index;
+};
+
+const CThreadSlot& Slot() noexcept
+{
+    static const CThreadSlot slot;
+    return slot;
+}
 
 template <class Map, class Alive>
 void EraseDead(Map& map, Alive alive)
@@ -56,18 +91,23 @@ void AFX_THREAD_STATE::PruneTemps() noexcept
 
 AFX_THREAD_STATE* AfxGetThreadState()
 {
-    if (t_state == nullptr)
-        t_state = new AFX_THREAD_STATE;
-    return t_state;
+    if (AFX_THREAD_STATE* state = Slot().Get())
+        return state;
+    auto state = std::make_unique<AFX_THREAD_STATE>();
+    if (!Slot().Set(state.get()))
+        throw std::bad_alloc();
+    return state.release();
 }
 
 AFX_THREAD_STATE* AfxPeekThreadState() noexcept
 {
-    return t_state;
+    return Slot().Get();
 }
 
 void AfxTermThread() noexcept
 {
-    delete t_state;
-    t_state = nullptr;
+    std::unique_ptr<AFX_THREAD_STATE> state(Slot().Get());
+    // Cleared after the state is gone: its objects' destructors may still look it up.
+    state.reset();
+    Slot().Set(nullptr);
 }

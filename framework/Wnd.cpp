@@ -143,6 +143,9 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (window == nullptr)
         return ::DefWindowProcW(hwnd, message, wParam, lParam);
 
+    // Windows that handlers make (a property sheet's later pages among them) get the module's
+    // controls too, not only those made inside a creation call.
+    framework::CActivationContextScope context;
     AFX_THREAD_STATE* state = AfxGetThreadState();
     const MSG saved = state->lastSentMsg;
     state->lastSentMsg = MSG{hwnd, message, wParam, lParam, 0, {0, 0}};
@@ -158,6 +161,12 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     state->lastSentMsg = saved;
 
     if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hwnd) == window) {
+        // A modal loop on a window destroyed under it (by a handler, or with its owner) has nothing
+        // left to wait for: it ends with the result it has, woken should it be waiting.
+        if (window->m_bModalLoopRunning) {
+            window->m_bModalLoopRunning = FALSE;
+            ::PostThreadMessageW(::GetCurrentThreadId(), WM_NULL, 0, 0);
+        }
         window->UnsubclassWindow();
         window->PostNcDestroy();
     }

@@ -103,7 +103,8 @@ public:
 
     /// Walks PreTranslateMessage from the message's window up through its parents to stop; TRUE when consumed.
     static BOOL WalkPreTranslateTree(HWND stop, MSG* msg);
-    /// Pumps messages until EndModalLoop; returns its result, or -1 after WM_QUIT (which is posted again).
+    /// Pumps messages until EndModalLoop or the window's end; returns the result, or -1 after WM_QUIT
+    /// (which is posted again).
     int RunModalLoop();
     /// Ends the running RunModalLoop of this window with result.
     virtual void EndModalLoop(int result);

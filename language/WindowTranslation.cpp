@@ -31,6 +31,19 @@ void TranslateOwnText(CWnd& window, COriginalTextCache* cache)
         window.SetWindowText(original);
 }
 
+// The edit field of a combo box, or null for any other window. It shows the box's own text, which
+// the box's own step translates; walked once more, a cache would take its translated text for the
+// untranslated one.
+HWND ComboBoxEdit(HWND window) noexcept
+{
+    wchar_t name[16] = {};
+    if (::GetClassNameW(window, name, 16) == 0 || ::lstrcmpiW(name, L"ComboBox") != 0)
+        return nullptr;
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof(info);
+    return ::GetComboBoxInfo(window, &info) && info.hwndItem != window ? info.hwndItem : nullptr;
+}
+
 void VisitEveryPage(CPropertySheet& sheet)
 {
     const int active = sheet.GetActiveIndex();
@@ -45,7 +58,25 @@ CString ShownText(const std::vector<CString>& shown, int index)
     return index >= 0 && index < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(index)] : CString();
 }
 
-void RefillComboBox(CComboBox& box, COriginalTextCache* cache)
+// Remembers the untranslated items in the order the box now shows them (a sorted box put each
+// where it belongs), so that the box's selected index names the same item on the next walk.
+void RememberInBoxOrder(COriginalTextCache& cache, HWND box, const std::vector<CString>& items,
+                        const std::vector<int>& positions)
+{
+    std::vector<CString> ordered(items.size());
+    std::vector<bool> taken(items.size(), false);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int at = positions[i];
+        if (at < 0 || static_cast<std::size_t>(at) >= items.size() || taken[static_cast<std::size_t>(at)])
+            return;
+        ordered[static_cast<std::size_t>(at)] = items[i];
+        taken[static_cast<std::size_t>(at)] = true;
+    }
+    cache.StoreItems(box, ordered);
+}
+
+// shownBefore is the box's text before the walk changed anything.
+void RefillComboBox(CComboBox& box, COriginalTextCache* cache, const CString& shownBefore)
 {
     const int count = box.GetCount();
     if (count < 0)
@@ -60,6 +91,9 @@ void RefillComboBox(CComboBox& box, COriginalTextCache* cache)
 
     const int selected = box.GetCurSel();
     const bool hasEdit = (box.GetStyle() & 3) != CBS_DROPDOWNLIST;
+    // An edit that showed the selected item goes on showing it, in its new text.
+    const bool showedSelection =
+        selected >= 0 && selected < count && shownBefore == items[static_cast<std::size_t>(selected)];
     CString editText;
     if (hasEdit)
         box.GetWindowText(editText);
@@ -72,12 +106,20 @@ void RefillComboBox(CComboBox& box, COriginalTextCache* cache)
             cache->StoreItems(box.m_hWnd, items);
     }
     std::vector<CString> shown;
+    std::vector<int> positions;
     shown.reserve(items.size());
     for (const CString& item : items) {
         std::wstring translation;
         shown.push_back(LookUpTranslation(item, translation) ? CString(std::move(translation)) : item);
-        box.AddString(shown.back());
+        const int at = box.AddString(shown.back());
+        for (int& earlier : positions) {
+            if (at >= 0 && earlier >= at)
+                ++earlier;
+        }
+        positions.push_back(at);
     }
+    if (cache != nullptr)
+        RememberInBoxOrder(*cache, box.m_hWnd, items, positions);
 
     // The selected item stays selected, also where a sorted box put it elsewhere.
     const CString selectedText = ShownText(shown, selected);
@@ -85,8 +127,8 @@ void RefillComboBox(CComboBox& box, COriginalTextCache* cache)
     if (selected >= 0 && (box.GetStyle() & CBS_SORT) != 0)
         reselect = box.FindStringExact(-1, selectedText);
     box.SetCurSel(reselect);
-    // The edit text the box showed (already translated as the box's own text) stays, typed or not.
-    if (hasEdit) {
+    // A typed edit text (already translated as the box's own text) stays.
+    if (hasEdit && !showedSelection) {
         CString now;
         box.GetWindowText(now);
         if (now != editText)
@@ -115,12 +157,15 @@ void TranslateWindowTree(CWnd* window, COriginalTextCache* cache)
     if (app->GetCurrentLanguage() == DefaultLanguage && cache == nullptr)
         return;
 
+    CString shownBefore;
+    window->GetWindowText(shownBefore);
     if (!window->IsKindOf(RUNTIME_CLASS(CPropertyPage)))
         TranslateOwnText(*window, cache);
 
+    const HWND ownEdit = ComboBoxEdit(window->m_hWnd);
     for (HWND child = ::GetWindow(window->m_hWnd, GW_CHILD); child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (!IsDropDownComboBoxEx(child))
+        if (child != ownEdit && !IsDropDownComboBoxEx(child))
             TranslateWindowTree(CWnd::FromHandle(child), cache);
     }
 
@@ -135,7 +180,7 @@ void TranslateWindowTree(CWnd* window, COriginalTextCache* cache)
     if (window->IsKindOf(RUNTIME_CLASS(CPropertySheet)))
         VisitEveryPage(*static_cast<CPropertySheet*>(window));
     else if (window->IsKindOf(RUNTIME_CLASS(CComboBox)))
-        RefillComboBox(*static_cast<CComboBox*>(window), cache);
+        RefillComboBox(*static_cast<CComboBox*>(window), cache, shownBefore);
 }
 
 void TranslateMenu(CMenu* menu)

@@ -406,6 +406,42 @@ TEST_F(FrameworkWindows, ModalLoopWithoutTemplateOrAfterQuit)
     EXPECT_EQ(msg.wParam, 12u);
 }
 
+bool g_rescued = false;
+
+void CALLBACK Rescue(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    g_rescued = true;
+    ::PostQuitMessage(0);
+}
+
+TEST_F(FrameworkWindows, ModalLoopEndsWhenItsWindowIsDestroyed)
+{
+    struct Case {
+        const wchar_t* name;
+        std::function<void(CScriptDialog&, CRecordingWnd&)> destroy;
+    };
+    const Case cases[] = {
+        {L"the dialog destroyed by a handler", [](CScriptDialog& d, CRecordingWnd&) { ::DestroyWindow(d.m_hWnd); }},
+        {L"its owner destroyed", [](CScriptDialog&, CRecordingWnd& o) { o.DestroyWindow(); }},
+    };
+    for (const Case& c : cases) {
+        CRecordingWnd owner;
+        ASSERT_TRUE(owner.Make());
+        CScriptDialog dialog(&owner);
+        dialog.script = [&](CScriptDialog& d) { c.destroy(d, owner); };
+        g_rescued = false;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 3000, Rescue);
+        EXPECT_EQ(dialog.DoModal(), -1) << c.name;
+        ::KillTimer(nullptr, timer);
+        EXPECT_FALSE(g_rescued) << c.name << ": the loop waited on after its window was gone";
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        EXPECT_EQ(dialog.m_hWnd, nullptr) << c.name;
+    }
+}
+
 TEST_F(FrameworkWindows, PreTranslateMessageWalksFromTheControlUp)
 {
     COrderDialog dialog;
@@ -585,6 +621,42 @@ TEST_F(FrameworkWindows, ModuleManifestGivesCommonControlsSix)
     SIZE ideal = {};
     EXPECT_TRUE(button.SendMessage(BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)))
         << "only version 6 buttons answer BCM_GETIDEALSIZE";
+
+    // A page made only as it is first shown gets the same controls as the first page.
+    CTwoPageSheet pages(kFirstPage, kSecondPage);
+    CPropertySheet& sheet = pages.sheet;
+    CCountingPage& first = pages.first;
+    CCountingPage& second = pages.second;
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_EQ(second.m_hWnd, nullptr);
+    ideal = {};
+    EXPECT_TRUE(::SendDlgItemMessageW(first.m_hWnd, 1103, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    ASSERT_NE(second.m_hWnd, nullptr);
+    ideal = {};
+    EXPECT_TRUE(::SendDlgItemMessageW(second.m_hWnd, 1103, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)))
+        << "a later page's button is a version 6 one";
+    sheet.DestroyWindow();
+}
+
+TEST(ThreadState, TemporaryObjectsGoWhenTheThreadEnds)
+{
+    HMODULE probe = ::LoadLibraryW(L"ThreadStateProbe.dll");
+    ASSERT_NE(probe, nullptr);
+    using Hold = void (*)(HWND);
+    using Live = long (*)();
+    const auto hold = reinterpret_cast<Hold>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeHoldTemporary")));
+    const auto live = reinterpret_cast<Live>(reinterpret_cast<void*>(::GetProcAddress(probe, "ProbeLiveTemporaries")));
+    ASSERT_TRUE(hold != nullptr && live != nullptr);
+
+    long whileRunning = -1;
+    std::thread([&] {
+        hold(::GetDesktopWindow());
+        whileRunning = live();
+    }).join();
+    EXPECT_EQ(whileRunning, 1);
+    EXPECT_EQ(live(), 0) << "the thread's framework state goes with the thread";
+    ::FreeLibrary(probe);
 }
 
 }  // namespace

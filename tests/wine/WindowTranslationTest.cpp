@@ -298,9 +298,12 @@ TEST_F(TranslationFixture, DialogTreeTranslatesAndComesBackThroughACache)
     TranslateWindowTree(&dialog, nullptr);
     EXPECT_EQ(Items(dialog.sorted.m_hWnd), (std::vector<std::wstring>{L"Red", L"Blue"}));
 
+    // The box with an edit shows its selected item there.
+    dialog.sorted.SelectString(-1, L"Red");
     COriginalTextCache cache;
     SetLanguage("DEU");
     TranslateWindowTree(&dialog, &cache);
+    EXPECT_EQ(Text(dialog.sorted.m_hWnd), L"Rot");
     EXPECT_EQ(Text(dialog.m_hWnd), L"Fenstertitel");
     EXPECT_EQ(Text(dialog.Item(3001)), L"Beschriftung");
     EXPECT_EQ(Text(dialog.Item(3002)), L"Abbrechen") << "found once the & is removed";
@@ -329,12 +332,16 @@ TEST_F(TranslationFixture, DialogTreeTranslatesAndComesBackThroughACache)
     EXPECT_EQ(Items(dialog.plain.m_hWnd), english);
     EXPECT_EQ(dialog.plain.GetCurSel(), 1);
     EXPECT_EQ(Items(dialog.sorted.m_hWnd), (std::vector<std::wstring>{L"Blue", L"Red"}));
+    EXPECT_EQ(Text(dialog.sorted.m_hWnd), L"Red") << "the edit text comes back with its box";
     EXPECT_EQ(Text(dialog.SimpleExChild()), L"Green");
 
+    // The user picks another item meanwhile: the edit follows the selection, not the cache.
+    dialog.sorted.SelectString(-1, L"Blue");
     SetLanguage("FRA");
     TranslateWindowTree(&dialog, &cache);
     EXPECT_EQ(Text(dialog.m_hWnd), L"Titre de la fenêtre");
     EXPECT_EQ(Items(dialog.plain.m_hWnd), (std::vector<std::wstring>{L"Rouge", L"Vert", L"Bleu"}));
+    EXPECT_EQ(Text(dialog.sorted.m_hWnd), L"Bleu");
     EXPECT_TRUE(cache.HasText(dialog.m_hWnd));
     EXPECT_STREQ(cache.GetText(dialog.m_hWnd), L"Window Title");
     dialog.DestroyWindow();
@@ -413,11 +420,10 @@ TEST_F(TranslationFixture, NothingHappensWithoutTheModulesApplication)
 
 TEST_F(TranslationFixture, PropertySheetVisitsEveryPageAndKeepsPageCaptions)
 {
-    CCountingPage first(kFirstPage);
-    CCountingPage second(kSecondPage);
-    CPropertySheet sheet(L"Sheet");
-    sheet.AddPage(&first);
-    sheet.AddPage(&second);
+    CTwoPageSheet pages(kFirstPage, kSecondPage);
+    CPropertySheet& sheet = pages.sheet;
+    CCountingPage& first = pages.first;
+    CCountingPage& second = pages.second;
     ASSERT_TRUE(sheet.Create());
     sheet.SetActivePage(1);
     ASSERT_EQ(sheet.GetActiveIndex(), 1);

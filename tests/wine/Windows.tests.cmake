@@ -19,3 +19,9 @@ target_include_directories(test_window_translation PRIVATE ${CMAKE_BINARY_DIR}/g
 set_source_files_properties(WindowTranslationTest.rc PROPERTIES OBJECT_DEPENDS ${window_translation_dictionary})
 set_tests_properties(window_translation PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8"
     RESOURCE_LOCK quorl_user_key)
+
+# A DLL over the framework, for what only a DLL's thread detach shows.
+add_library(test_thread_state_probe SHARED thread_state_probe/ThreadStateProbe.cpp)
+set_target_properties(test_thread_state_probe PROPERTIES PREFIX "" OUTPUT_NAME ThreadStateProbe)
+target_link_libraries(test_thread_state_probe PRIVATE brenthax_win brenthax_core brenthax_warnings)
+add_dependencies(test_framework_windows test_thread_state_probe)
