@@ -18,6 +18,9 @@ PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              xvfb xauth imagemagick locales-all
 # Japanese dialogs in the screenshots need a font with kana and kanji.
 PACKAGES  += fonts-ipafont-gothic
+# Wine's own fonts: Marlett draws the caption buttons' symbols.
+PACKAGES  += fonts-wine
+WINEFONTS := /usr/share/wine/fonts
 WINEENV   := WINEPREFIX=$(PREFIX) WINEARCH=win32 WINEDEBUG=-all
 
 export WINEPREFIX := $(PREFIX)
@@ -59,7 +62,13 @@ $(PREFIX)/.created: | deps
 	wineserver -w
 	touch $@
 
-prefix: $(PREFIX)/.created
+# Wine reads its symbol font only from the prefix's Fonts folder; without it the caption's close
+# button shows the letter "r".
+$(PREFIX)/drive_c/windows/Fonts/marlett.ttf: $(PREFIX)/.created
+	mkdir -p $(@D)
+	cp $(WINEFONTS)/marlett.ttf $@
+
+prefix: $(PREFIX)/.created $(PREFIX)/drive_c/windows/Fonts/marlett.ttf
 
 test-native: native
 	rc=0; ctest --preset native >$(NATIVE)/ctest.log 2>&1 || rc=$$?

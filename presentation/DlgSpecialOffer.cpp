@@ -14,7 +14,7 @@
 #include "presentation/UpgradeCommandLine.h"
 #include "resources/resource.h"
 
-#include <ctime>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -31,6 +31,14 @@ std::wstring FromThreadAnsi(const char* text)
     ::MultiByteToWideChar(CP_THREAD_ACP, 0, text, -1, wide.data(), needed);
     wide.resize(static_cast<std::size_t>(needed - 1));
     return wide;
+}
+
+/// Now in seconds since 1970 UTC; the C library's time() of this build is 32-bit and wraps in 2038.
+std::int64_t CurrentUnixSeconds()
+{
+    FILETIME now = {};
+    ::GetSystemTimeAsFileTime(&now);
+    return UnixSecondsFromFileTime((static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime);
 }
 
 UINT TemplateOf(LONG offerId)
@@ -84,7 +92,7 @@ void CDlgSpecialOffer::AddMissingFeature(const char* displayName)
 CString CDlgSpecialOffer::ExpandOfferText(UINT textId, UINT alternativeId) const
 {
     const OfferTextChoice choice =
-        ChooseOfferText(textId, alternativeId, m_row.discount, static_cast<std::int64_t>(std::time(nullptr)));
+        ChooseOfferText(textId, alternativeId, m_row.discount, CurrentUnixSeconds());
     CString text;
     LoadTranslatedString(text, choice.textId);
     return CString(ExpandOfferTextCore(text.GetStdString(), choice, m_row.discount, m_productName.GetStdString(),

@@ -15,6 +15,13 @@ void RemoveAll(std::wstring& text, std::wstring_view item)
 
 } // namespace
 
+std::int64_t UnixSecondsFromFileTime(std::uint64_t fileTime) noexcept
+{
+    constexpr std::int64_t kIntervalsPerSecond = 10'000'000;
+    constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
+    return static_cast<std::int64_t>(fileTime / kIntervalsPerSecond) - kSecondsFrom1601To1970;
+}
+
 bool IsDiscountPeriod(std::int64_t now) noexcept { return now < kDiscountPeriodEnd; }
 
 OfferTextChoice ChooseOfferText(std::uint32_t textId, std::uint32_t alternativeId, std::int32_t discount,

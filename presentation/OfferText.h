@@ -8,6 +8,10 @@
 /// Seconds since 1970 UTC (2007-08-31 22:00:00 UTC) from which offers no longer name their discount.
 inline constexpr std::int64_t kDiscountPeriodEnd = 1188597600;
 
+/// Seconds since 1970 UTC of a system file time (100-nanosecond intervals since 1601 UTC), in 64 bits
+/// so that clocks past 2038 still count as after the discount period.
+std::int64_t UnixSecondsFromFileTime(std::uint64_t fileTime) noexcept;
+
 /// Tells whether an offer with a discount still names it at the time `now` (seconds since 1970 UTC).
 bool IsDiscountPeriod(std::int64_t now) noexcept;
 

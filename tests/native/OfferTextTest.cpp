@@ -49,6 +49,31 @@ TEST(OfferText, ChoiceFollowsDiscountAndClock)
     }
 }
 
+TEST(OfferText, ClockReadsPast2038)
+{
+    constexpr std::uint64_t kPerSecond = 10'000'000;
+    constexpr std::uint64_t k1970 = 11'644'473'600ULL * kPerSecond;
+    const struct
+    {
+        std::uint64_t fileTime;
+        std::int64_t seconds;
+        bool discountPeriod;
+    } cases[] = {
+        {k1970, 0, true},
+        {k1970 + (kDiscountPeriodEnd - 1) * kPerSecond + kPerSecond - 1, kDiscountPeriodEnd - 1, true},
+        {k1970 + kDiscountPeriodEnd * kPerSecond, kDiscountPeriodEnd, false},
+        {k1970 + 2'147'483'648ULL * kPerSecond, 2'147'483'648LL, false}, // 2038-01-19 03:14:08
+        {k1970 + 2'208'988'800ULL * kPerSecond, 2'208'988'800LL, false}, // 2040
+        {k1970 + 4'294'967'296ULL * kPerSecond, 4'294'967'296LL, false}, // 2106
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fileTime));
+        const std::int64_t seconds = UnixSecondsFromFileTime(c.fileTime);
+        EXPECT_EQ(seconds, c.seconds);
+        EXPECT_EQ(IsDiscountPeriod(seconds), c.discountPeriod);
+    }
+}
+
 TEST(OfferText, DiscountIsPlacedAsPlainText)
 {
     const struct
