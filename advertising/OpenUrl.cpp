@@ -4,12 +4,14 @@
 #include "advertising/LinkText.h"
 #include "advertising/RegistryStrings.h"
 #include "advertising/WebLinkUrlWin.h"
+#include "framework/StartProcess.h"
 
 #include <shellapi.h>
 
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -24,17 +26,13 @@ UINT ShellResult(HINSTANCE result) noexcept
 UINT StartCommandLine(std::wstring line, int showCommand) noexcept
 {
     STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(showCommand);
-    PROCESS_INFORMATION process = {};
-    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!StartDetachedProcess(nullptr, std::move(line), startup))
     {
         const DWORD error = ::GetLastError();
         return error != 0 && error <= 31 ? static_cast<UINT>(error) : 0;
     }
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
     return 33;
 }
 

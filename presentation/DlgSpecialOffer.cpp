@@ -8,6 +8,7 @@
 #include "framework/MessageMap.h"
 #include "framework/ModuleFileName.h"
 #include "framework/ModuleState.h"
+#include "framework/StartProcess.h"
 #include "language/TranslatedString.h"
 #include "language/WindowTranslation.h"
 #include "presentation/OfferText.h"
@@ -193,15 +194,6 @@ void CDlgSpecialOffer::RunUpgradeProgram()
 {
     if (m_programPath.IsEmpty())
         return;
-    // CreateProcess may write into the command line.
-    std::wstring commandLine = m_commandLine.GetStdString();
-    // The program opens on the host's own desktop, in the show state it chooses.
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (::CreateProcessW(m_programPath, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                         &process)) {
-        ::CloseHandle(process.hThread);
-        ::CloseHandle(process.hProcess);
-    }
+    // The program opens on the host's own desktop, in the show state it chooses; a failed start is silent.
+    StartDetachedProcess(m_programPath, m_commandLine.GetStdString(), STARTUPINFOW{});
 }
