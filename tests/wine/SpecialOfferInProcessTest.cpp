@@ -4,6 +4,9 @@
 
 #include "presentation/DlgSpecialOffer.h"
 
+#include "framework/GdiObject.h"
+#include "framework/ModuleState.h"
+
 #include "LaunchRecords.h"
 #include "OfferDialogDriver.h"
 #include "TestRegistry.h"
@@ -98,4 +101,36 @@ TEST_F(SpecialOfferInProcess, BuyNowKeepsTheCommandLineItStarted)
     const auto started = upgrade.Wait();
     ASSERT_TRUE(started.has_value());
     EXPECT_EQ(started->commandLine, expected);
+}
+
+// The background, the fonts and the buttons' glyphs are all given back when the dialog goes, whichever
+// template and buttons it had and however it was closed.
+TEST_F(SpecialOfferInProcess, NoGdiObjectIsLeftAfterTheDialogCloses)
+{
+    const struct
+    {
+        long id;
+        int button;
+    } cases[] = {{1, offerui::kClose}, {21, offerui::kClose}, {100, offerui::kClose}};
+    // The pictures load from the resource module, as they do from the DLL.
+    const HINSTANCE resources = AfxGetResourceHandle();
+    AfxSetResourceHandle(::GetModuleHandleW(nullptr));
+    for (const auto& c : cases) {
+        SCOPED_TRACE("offer " + std::to_string(c.id));
+        const long before = framework::GetHeldGdiObjectCount();
+        long whileShown = 0;
+        {
+            CDlgSpecialOffer dialog(c.id, nullptr);
+            const int button = c.button;
+            offerui::Driver driver([&whileShown, button](HWND dialogWindow) {
+                whileShown = framework::GetHeldGdiObjectCount();
+                offerui::Click(dialogWindow, button);
+            });
+            EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+            EXPECT_TRUE(driver.Finish().shown);
+        }
+        EXPECT_GT(whileShown, before) << "the dialog's picture and fonts are held while it shows";
+        EXPECT_EQ(framework::GetHeldGdiObjectCount(), before);
+    }
+    AfxSetResourceHandle(resources);
 }
