@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/UniqueLibrary.h"
 #include "language/LanguageId.h"
 #include "language/ModuleVersion.h"
 
@@ -29,15 +30,6 @@ ModuleVersion ReadModuleVersion(const wchar_t* path);
 
 /// Returns the product version of a loaded module's file, all zero when its path cannot be had.
 ModuleVersion GetModuleVersion(HMODULE module);
-
-/// Frees a library loaded for the caller.
-struct LibraryDeleter
-{
-    void operator()(HMODULE module) const noexcept { ::FreeLibrary(module); }
-};
-
-/// Owns a module handle from LoadLibrary.
-using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryDeleter>;
 
 /// Loads path (LoadLibraryExW with loadFlags) only when minimum <= its version <= maximum (a null bound
 /// does not limit); error, when given, gets 0 on success, the loader's error, or ERROR_REVISION_MISMATCH

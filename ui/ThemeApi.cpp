@@ -9,7 +9,7 @@
 namespace {
 
 // From the system directory only: a library of that name beside the host must not be picked up.
-HMODULE LoadVisualStylesLibrary() noexcept
+UniqueLibrary LoadVisualStylesLibrary() noexcept
 {
     wchar_t directory[MAX_PATH];
     const UINT length = ::GetSystemDirectoryW(directory, MAX_PATH);
@@ -17,7 +17,7 @@ HMODULE LoadVisualStylesLibrary() noexcept
         return nullptr;
     try {
         const std::wstring path = std::wstring(directory, length) + L"\\UxTheme.dll";
-        return ::LoadLibraryW(path.c_str());
+        return UniqueLibrary(::LoadLibraryW(path.c_str()));
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -27,14 +27,16 @@ HMODULE LoadVisualStylesLibrary() noexcept
 
 std::unique_ptr<CThemeApi> CreateThemeApi() noexcept
 {
-    HMODULE module = LoadVisualStylesLibrary();
+    UniqueLibrary module = LoadVisualStylesLibrary();
     try {
-        if (module != nullptr)
-            return std::make_unique<CUxThemeApi>(module);
+        if (module) {
+            auto api = std::make_unique<CUxThemeApi>(module.get());
+            // The back-end frees the library from now on.
+            module.release();
+            return api;
+        }
         return std::make_unique<CClassicThemeApi>();
     } catch (const std::bad_alloc&) {
-        if (module != nullptr)
-            ::FreeLibrary(module);
         return nullptr;
     }
 }

@@ -54,11 +54,7 @@ CUxThemeApi::CUxThemeApi(HMODULE module, const UxThemeEntries& entries) noexcept
 {
 }
 
-CUxThemeApi::~CUxThemeApi()
-{
-    if (m_module != nullptr)
-        ::FreeLibrary(m_module);
-}
+CUxThemeApi::~CUxThemeApi() = default;
 
 BOOL CUxThemeApi::IsThemingActive() const noexcept
 {

@@ -3,6 +3,7 @@
 // The back-end over the visual-styles library, which is loaded at run time: the module has no
 // link-time dependency on it, and every entry point may be missing.
 
+#include "framework/UniqueLibrary.h"
 #include "ui/ThemeApi.h"
 
 #include <windows.h>
@@ -45,6 +46,6 @@ public:
     const UxThemeEntries& Entries() const noexcept { return m_entries; }
 
 private:
-    HMODULE m_module;
+    UniqueLibrary m_module;
     UxThemeEntries m_entries;
 };
