@@ -10,6 +10,8 @@
 #include "DemoPolicy.h"
 
 #include "brenthax.h"
+#include "framework/StartProcess.h"
+#include "framework/UniqueBstr.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -18,6 +20,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <memory>
 #include <string>
 
 namespace {
@@ -33,6 +36,10 @@ struct Options {
     std::wstring closeFile;
 };
 
+struct LocalFreer {
+    void operator()(LPWSTR* block) const noexcept { LocalFree(block); }
+};
+
 Options g_options;
 bool g_shownReported = false;
 
@@ -40,7 +47,8 @@ Options ParseOptions()
 {
     Options options;
     int count = 0;
-    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+    const std::unique_ptr<LPWSTR, LocalFreer> argv(CommandLineToArgvW(GetCommandLineW(), &count));
+    LPWSTR* const args = argv.get();
     int position = 0;
     for (int i = 1; args != nullptr && i < count; ++i) {
         const std::wstring arg = args[i];
@@ -56,7 +64,6 @@ Options ParseOptions()
         else if (position == 1 && ++position)
             options.language = arg;
     }
-    LocalFree(args);
     return options;
 }
 
@@ -81,12 +88,12 @@ void WatchDialog(HWND host)
         const std::string where = std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
                                   std::to_string(frame.right - frame.left) + " " +
                                   std::to_string(frame.bottom - frame.top) + "\n";
-        const HANDLE file = CreateFileW(g_options.shownFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
+        const HANDLE opened = CreateFileW(g_options.shownFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (opened != INVALID_HANDLE_VALUE) {
+            const UniqueHandle file(opened);
             DWORD written = 0;
-            WriteFile(file, where.data(), static_cast<DWORD>(where.size()), &written, nullptr);
-            CloseHandle(file);
+            WriteFile(file.get(), where.data(), static_cast<DWORD>(where.size()), &written, nullptr);
         }
         g_shownReported = true;
     }
@@ -102,9 +109,8 @@ void ShowOffer(HWND host)
     std::printf("Special offer created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
     long result = 0;
     if (offer != nullptr) {
-        BSTR language = SysAllocString(g_options.language.c_str());
-        hr = offer->ShowSpecialOffer(g_options.offerId, language, host, 0, &result);
-        SysFreeString(language);
+        const UniqueBstr language(SysAllocString(g_options.language.c_str()));
+        hr = offer->ShowSpecialOffer(g_options.offerId, language.get(), host, 0, &result);
         offer->Release();
         std::printf("ShowSpecialOffer(%ld, %ls): 0x%08lX, dialog result %ld\n", g_options.offerId,
                     g_options.language.c_str(), static_cast<unsigned long>(hr), result);

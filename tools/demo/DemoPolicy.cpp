@@ -1,6 +1,7 @@
 #include "DemoPolicy.h"
 
 #include "brenthax.h"
+#include "framework/RegKey.h"
 
 #include <oleauto.h>
 
@@ -41,6 +42,8 @@ public:
 
     STDMETHODIMP GetIdentifier(long index, BSTR* identifier) override
     {
+        if (identifier == nullptr)
+            return E_POINTER;
         *identifier = index == 0 ? SysAllocString(L"DEMO-0000-0001") : nullptr;
         return index == 0 ? S_OK : S_FALSE;
     }
@@ -48,6 +51,8 @@ public:
     STDMETHODIMP GetPartnerId(long, long* partnerId) override { return Answer(partnerId, 0L); }
     STDMETHODIMP GetProductName(BSTR* name) override
     {
+        if (name == nullptr)
+            return E_POINTER;
         *name = SysAllocString(g_productName.c_str());
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
@@ -114,23 +119,19 @@ DemoPolicyRegistration::DemoPolicyRegistration(std::wstring productName)
     }
     wchar_t text[64] = {};
     StringFromGUID2(kDemoPolicyClassId, text, static_cast<int>(std::size(text)));
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kPolicyKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) ==
-        ERROR_SUCCESS) {
-        RegSetValueExW(key, kPolicyValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+    framework::CRegKey key;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kPolicyKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, key.put(), nullptr) ==
+        ERROR_SUCCESS)
+        RegSetValueExW(key.get(), kPolicyValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
                        static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
-        RegCloseKey(key);
-    }
 }
 
 DemoPolicyRegistration::~DemoPolicyRegistration()
 {
     if (m_cookie == 0)
         return;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kPolicyKey, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
-        RegDeleteValueW(key, kPolicyValue);
-        RegCloseKey(key);
-    }
+    framework::CRegKey key;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kPolicyKey, 0, KEY_SET_VALUE, key.put()) == ERROR_SUCCESS)
+        RegDeleteValueW(key.get(), kPolicyValue);
     CoRevokeClassObject(m_cookie);
 }
