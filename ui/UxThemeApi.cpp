@@ -5,9 +5,23 @@
 #include "ui/ThemingVersion.h"
 #include "ui/UxThemeDrawer.h"
 
+#include <memory>
 #include <new>
+#include <type_traits>
 
 namespace {
+
+// Closes a theme handle opened for a drawer that could not be made.
+struct ThemeCloser
+{
+    decltype(&::CloseThemeData) close;
+    void operator()(HTHEME theme) const noexcept
+    {
+        if (close != nullptr)
+            close(theme);
+    }
+};
+using UniqueTheme = std::unique_ptr<std::remove_pointer_t<HTHEME>, ThemeCloser>;
 
 template <class Function>
 void LookUp(HMODULE module, const char* name, Function& entry) noexcept
@@ -86,7 +100,10 @@ std::unique_ptr<CThemeDrawer> CUxThemeApi::CreateDrawer(HWND window, int classId
         }
         if (theme == nullptr)
             return std::make_unique<CClassicThemeDrawer>(classId);
-        return std::make_unique<CUxThemeDrawer>(theme, opened, this, ThemePartIdForClass(classId));
+        UniqueTheme pending(opened ? theme : nullptr, ThemeCloser{m_entries.closeThemeData});
+        auto drawer = std::make_unique<CUxThemeDrawer>(theme, opened, this, ThemePartIdForClass(classId));
+        pending.release();
+        return drawer;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
