@@ -1,6 +1,7 @@
 #include "framework/GdiObject.h"
 
 #include "framework/CodeModule.h"
+#include "framework/DC.h"
 #include "framework/ThreadState.h"
 
 #include <atomic>
@@ -85,19 +86,29 @@ T* CGdiObject::TempFromHandle(HGDIOBJ handle)
 
 BOOL CFont::CreateFontIndirect(const LOGFONTW* font) noexcept
 {
-    return font != nullptr && Attach(::CreateFontIndirectW(font));
+    return font != nullptr && CreateOwned([font] { return ::CreateFontIndirectW(font); });
 }
+
+namespace {
+
+// The vertical resolution of dc, or of the screen for a null dc.
+int PixelsPerInchY(HDC dc) noexcept
+{
+    if (dc != nullptr)
+        return ::GetDeviceCaps(dc, LOGPIXELSY);
+    const CClientDC screen(nullptr);
+    return screen.GetDeviceCaps(LOGPIXELSY);
+}
+
+}  // namespace
 
 BOOL CFont::CreatePointFont(int tenthsOfPoint, const wchar_t* face, HDC dc) noexcept
 {
-    HDC screen = dc != nullptr ? dc : ::GetDC(nullptr);
     LOGFONTW font = {};
     font.lfCharSet = DEFAULT_CHARSET;
-    font.lfHeight = -::MulDiv(tenthsOfPoint, ::GetDeviceCaps(screen, LOGPIXELSY), 720);
+    font.lfHeight = -::MulDiv(tenthsOfPoint, PixelsPerInchY(dc), 720);
     if (face != nullptr)
         lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
-    if (dc == nullptr)
-        ::ReleaseDC(nullptr, screen);
     return CreateFontIndirect(&font);
 }
 
@@ -113,12 +124,12 @@ CFont* CFont::FromHandle(HFONT font)
 
 BOOL CBitmap::LoadBitmap(UINT id) noexcept
 {
-    return Attach(::LoadBitmapW(framework::GetResourceModule(), MAKEINTRESOURCEW(id)));
+    return CreateOwned([id] { return ::LoadBitmapW(framework::GetResourceModule(), MAKEINTRESOURCEW(id)); });
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(HDC dc, int width, int height) noexcept
 {
-    return Attach(::CreateCompatibleBitmap(dc, width, height));
+    return CreateOwned([=] { return ::CreateCompatibleBitmap(dc, width, height); });
 }
 
 BOOL CBitmap::GetBitmap(BITMAP* bitmap) const noexcept
@@ -133,7 +144,7 @@ CBitmap* CBitmap::FromHandle(HBITMAP bitmap)
 
 BOOL CBrush::CreateSolidBrush(COLORREF colour) noexcept
 {
-    return Attach(::CreateSolidBrush(colour));
+    return CreateOwned([colour] { return ::CreateSolidBrush(colour); });
 }
 
 BOOL CBrush::CreateSysColorBrush(int index) noexcept
@@ -153,5 +164,5 @@ CBrush* CBrush::FromHandle(HBRUSH brush)
 
 BOOL CPen::CreatePen(int style, int width, COLORREF colour) noexcept
 {
-    return Attach(::CreatePen(style, width, colour));
+    return CreateOwned([=] { return ::CreatePen(style, width, colour); });
 }

@@ -41,6 +41,16 @@ protected:
     // False for temporary objects, which never delete their handle.
     bool m_owns = true;
 
+    /// Makes an object with make and takes it; FALSE without making one when an object is held, so
+    /// that nothing is made only to be left behind.
+    template <class Make>
+    BOOL CreateOwned(Make make) noexcept
+    {
+        if (m_hObject != nullptr)
+            return FALSE;
+        return Attach(make());
+    }
+
     template <class T>
     static T* TempFromHandle(HGDIOBJ handle);
 };

@@ -6,6 +6,7 @@
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/DataExchange.h"
+#include "framework/DC.h"
 #include "framework/Dialog.h"
 #include "framework/GdiObject.h"
 #include "framework/Menu.h"
@@ -519,6 +520,46 @@ TEST_F(FrameworkWindows, NoGdiObjectIsLeftAfterADialogCloses)
     LOGFONTW description = {};
     EXPECT_NE(::GetObjectW(stock, sizeof(description), &description), 0);
     (void)borrowed;
+}
+
+TEST(GdiObjects, PointFontFollowsTheScreenAndAHeldObjectIsKept)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, L"Tahoma"));
+    LOGFONTW description = {};
+    ASSERT_TRUE(font.GetLogFont(&description));
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(description.lfHeight, -::MulDiv(90, dpi, 720));
+    EXPECT_STREQ(description.lfFaceName, L"Tahoma");
+
+    // A second creation on an object that holds one answers FALSE and leaves the first in place.
+    CBitmap bitmap;
+    CBrush brush;
+    CPen pen;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(CClientDC(nullptr), 2, 2));
+    ASSERT_TRUE(brush.CreateSolidBrush(RGB(1, 2, 3)));
+    ASSERT_TRUE(pen.CreatePen(PS_SOLID, 1, RGB(1, 2, 3)));
+    const long held = framework::GetHeldGdiObjectCount();
+    const struct {
+        const char* what;
+        CGdiObject& object;
+        std::function<BOOL()> create;
+    } cases[] = {
+        {"point font", font, [&] { return font.CreatePointFont(120, L"Tahoma"); }},
+        {"font", font, [&] { return font.CreateFontIndirect(&description); }},
+        {"bitmap", bitmap, [&] { return bitmap.CreateCompatibleBitmap(CClientDC(nullptr), 4, 4); }},
+        {"brush", brush, [&] { return brush.CreateSolidBrush(RGB(4, 5, 6)); }},
+        {"pen", pen, [&] { return pen.CreatePen(PS_DASH, 1, RGB(4, 5, 6)); }},
+    };
+    for (const auto& c : cases) {
+        const HGDIOBJ before = c.object.GetSafeHandle();
+        EXPECT_FALSE(c.create()) << c.what;
+        EXPECT_EQ(c.object.GetSafeHandle(), before) << c.what;
+        EXPECT_NE(::GetObjectType(before), 0u) << c.what;
+    }
+    EXPECT_EQ(framework::GetHeldGdiObjectCount(), held);
 }
 
 class CScriptSheet : public CPropertySheet {
