@@ -36,6 +36,9 @@ BOOL CMenu::DestroyMenu() noexcept
 
 BOOL CMenu::LoadMenu(UINT id) noexcept
 {
+    // A held menu stays; loading another would only leave it behind.
+    if (m_hMenu != nullptr)
+        return FALSE;
     return Attach(::LoadMenuW(framework::GetResourceModule(), MAKEINTRESOURCEW(id)));
 }
 

@@ -637,6 +637,8 @@ TEST_F(FrameworkWindows, MenuLoadsReadsAndDestroys)
         CMenu menu;
         ASSERT_TRUE(menu.LoadMenu(kMenu));
         loaded = menu.m_hMenu;
+        EXPECT_FALSE(menu.LoadMenu(kMenu)) << "a held menu is kept";
+        EXPECT_EQ(menu.m_hMenu, loaded);
         ASSERT_EQ(menu.GetMenuItemCount(), 2);
         CString text;
         EXPECT_EQ(menu.GetMenuString(0, text, MF_BYPOSITION), 5);
