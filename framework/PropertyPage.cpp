@@ -26,8 +26,17 @@ INT_PTR CALLBACK CPropertyPage::PageDialogProc(HWND hwnd, UINT message, WPARAM w
         return FALSE;
     const auto* description = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
     auto* page = description != nullptr ? reinterpret_cast<CPropertyPage*>(description->lParam) : nullptr;
-    if (page == nullptr || (page->m_hWnd == nullptr && !page->SubclassWindow(hwnd)))
+    if (page == nullptr)
         return TRUE;
+    // Nothing may leave the procedure; a page that cannot be tied stays a plain dialog.
+    try {
+        if (page->m_hWnd == nullptr && !page->SubclassWindow(hwnd))
+            return TRUE;
+    } catch (...) {
+        if (page->m_hWnd == hwnd)
+            page->Detach();
+        return TRUE;
+    }
     // The page's first routed message; Default inside OnInitDialog must see it.
     AFX_THREAD_STATE* state = AfxGetThreadState();
     const MSG saved = state->lastSentMsg;

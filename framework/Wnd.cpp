@@ -42,7 +42,14 @@ LRESULT CALLBACK CreationHookProc(int code, WPARAM wParam, LPARAM lParam)
         if (!IsImeWindow(hwnd)) {
             CWnd* window = state->windowInit;
             state->windowInit = nullptr;
-            window->SubclassWindow(hwnd);
+            try {
+                window->SubclassWindow(hwnd);
+            } catch (...) {
+                // Nothing may leave a hook; a window its object cannot be tied to is not made.
+                if (window->m_hWnd == hwnd)
+                    window->Detach();
+                return 1;
+            }
         }
     }
     return ::CallNextHookEx(state != nullptr ? state->creationHook : nullptr, code, wParam, lParam);

@@ -22,6 +22,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -191,6 +192,23 @@ TEST_F(FrameworkWindows, CreatedWindowIsRoutedAndUntiedWhenDestroyed)
         left = scoped.m_hWnd;
     }
     EXPECT_FALSE(::IsWindow(left));
+}
+
+// A window whose tie-up fails with an exception, as running out of memory in the handle map would.
+class CFailingTieWnd : public CWnd {
+protected:
+    void PreSubclassWindow() override { throw std::bad_alloc(); }
+};
+
+TEST_F(FrameworkWindows, AWindowThatCannotBeTiedIsNotMadeAndNothingEscapes)
+{
+    CFailingTieWnd window;
+    BOOL made = TRUE;
+    EXPECT_NO_THROW(made = window.CreateEx(0, nullptr, L"Untied", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                           nullptr));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(window.m_hWnd, nullptr);
+    EXPECT_EQ(::FindWindowW(nullptr, L"Untied"), nullptr);
 }
 
 TEST_F(FrameworkWindows, SubclassingRoutesAnExistingWindowAndGivesItBack)
@@ -628,6 +646,33 @@ TEST_F(FrameworkWindows, PropertySheetWithTwoPages)
         EXPECT_EQ(sheet.m_hWnd, nullptr) << c.name;
         EXPECT_EQ(first.m_hWnd, nullptr) << c.name;
     }
+}
+
+// A page whose tie-up fails with an exception.
+class CFailingTiePage : public CPropertyPage {
+public:
+    explicit CFailingTiePage(UINT templateId) : CPropertyPage(templateId) {}
+
+protected:
+    void PreSubclassWindow() override { throw std::bad_alloc(); }
+};
+
+TEST_F(FrameworkWindows, APageThatCannotBeTiedLeavesTheSheetRunning)
+{
+    CFailingTiePage first(kFirstPage);
+    CCountingPage second(kSecondPage);
+    CScriptSheet sheet;
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    sheet.script = [](CScriptSheet& s) { s.SendMessage(PSM_PRESSBUTTON, PSBTN_CANCEL); };
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    g_sheet = &sheet;
+    ::SetTimer(nullptr, 0, 10, KickSheet);
+    INT_PTR result = 0;
+    EXPECT_NO_THROW(result = sheet.DoModal());
+    g_sheet = nullptr;
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(first.m_hWnd, nullptr) << "the page stays untied";
 }
 
 TEST_F(FrameworkWindows, MenuLoadsReadsAndDestroys)
