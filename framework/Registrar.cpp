@@ -1,10 +1,10 @@
 #include "framework/Registrar.h"
 
+#include "framework/ComBoundary.h"
 #include "framework/RegKey.h"
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace framework {
 
@@ -71,14 +71,12 @@ HRESULT CRegistrar::AddReplacement(std::wstring_view name, std::wstring_view val
 {
     if (!IsVariableName(name))
         return E_INVALIDARG;
-    try {
+    return ComBoundary([&]() -> HRESULT {
         // Scripts match names without regard to case, so one name must not stand twice.
         std::erase_if(m_replacements, [&](const auto& entry) { return SameVariable(entry.first, name); });
         m_replacements.emplace(std::wstring(name), std::wstring(value));
         return S_OK;
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
+    });
 }
 
 void CRegistrar::ClearReplacements() noexcept
@@ -88,7 +86,7 @@ void CRegistrar::ClearReplacements() noexcept
 
 HRESULT CRegistrar::RunScript(std::wstring_view script, RegistrarMode mode) const noexcept
 {
-    try {
+    return ComBoundary([&]() -> HRESULT {
         const RegistrarParseResult parsed = ParseRegistrarScript(script, m_replacements);
         if (!parsed.ok()) {
             const std::string note = "Registrar script error at character " +
@@ -102,25 +100,19 @@ HRESULT CRegistrar::RunScript(std::wstring_view script, RegistrarMode mode) cons
                 return hr;
         }
         return S_OK;
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    } catch (...) {
-        return E_UNEXPECTED;
-    }
+    });
 }
 
 HRESULT CRegistrar::RunScriptData(const void* data, std::size_t size, RegistrarMode mode) const noexcept
 {
     if (data == nullptr && size != 0)
         return E_POINTER;
-    try {
+    return ComBoundary([&]() -> HRESULT {
         std::wstring text;
         if (!DecodeRegistrarScriptData(data, size, text))
             return kRegistrarSyntaxError;
         return RunScript(text, mode);
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
+    });
 }
 
 HRESULT CRegistrar::RunResource(HMODULE module, UINT id, RegistrarMode mode) const noexcept
