@@ -1,7 +1,11 @@
 #include "framework/ActivationContext.h"
 
+#include "framework/ModuleFileName.h"
+
 #include <atomic>
 #include <mutex>
+#include <new>
+#include <string>
 
 namespace framework {
 
@@ -21,10 +25,16 @@ void MakeContext() noexcept
     context.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
     context.hModule = module;
     context.lpResourceName = MAKEINTRESOURCEW(2);
-    wchar_t path[MAX_PATH] = {};
-    if (::GetModuleFileNameW(module, path, MAX_PATH) == 0)
+    // A path cut at the buffer's end would name another file: the whole path or none.
+    std::wstring path;
+    try {
+        path = ReadModuleFileName(module);
+    } catch (const std::bad_alloc&) {
         return;
-    context.lpSource = path;
+    }
+    if (path.empty())
+        return;
+    context.lpSource = path.c_str();
     g_context = ::CreateActCtxW(&context);
 }
 
