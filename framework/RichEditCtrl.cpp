@@ -1,5 +1,7 @@
 #include "framework/RichEditCtrl.h"
 
+#include "framework/SystemLibrary.h"
+
 #include <mutex>
 #include <vector>
 
@@ -12,7 +14,8 @@ HMODULE g_richEdit = nullptr;
 
 BOOL AfxInitRichEdit2() noexcept
 {
-    std::call_once(g_richEditOnce, [] { g_richEdit = ::LoadLibraryW(L"RICHED20.DLL"); });
+    // Held for the process: controls of the class may outlive any one window of ours.
+    std::call_once(g_richEditOnce, [] { g_richEdit = LoadSystemLibrary(L"RICHED20.DLL").release(); });
     return g_richEdit != nullptr;
 }
 

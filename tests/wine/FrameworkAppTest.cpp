@@ -4,6 +4,7 @@
 #include "framework/Object.h"
 #include "framework/String.h"
 #include "framework/Sync.h"
+#include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
 
 #include <gtest/gtest.h>
@@ -439,6 +440,34 @@ private:
 };
 
 }  // namespace
+
+TEST(SystemLibrary, LoadsFromTheSystemDirectoryOnly)
+{
+    wchar_t directory[MAX_PATH] = {};
+    const UINT length = ::GetSystemDirectoryW(directory, MAX_PATH);
+    ASSERT_GT(length, 0u);
+    const std::wstring systemDirectory = std::wstring(directory, length) + L'\\';
+    const std::wstring beside = ExeBaseName() + L".exe";
+    ASSERT_NE(UniqueLibrary(::LoadLibraryW(beside.c_str())), nullptr) << "a bare name finds the file beside the program";
+
+    const struct {
+        const wchar_t* name;
+        bool loads;
+    } cases[] = {{L"kernel32.dll", true}, {L"RICHED20.DLL", true}, {beside.c_str(), false},
+                 {L"no-such-library.dll", false}, {L"", false}, {nullptr, false}};
+    for (const auto& c : cases) {
+        const UniqueLibrary library = LoadSystemLibrary(c.name);
+        const std::wstring name = Text(c.name);
+        EXPECT_EQ(library != nullptr, c.loads) << name;
+        if (library != nullptr) {
+            const std::wstring path = ReadModuleFileName(library.get());
+            EXPECT_EQ(::CompareStringOrdinal(path.c_str(), static_cast<int>(systemDirectory.size()),
+                                             systemDirectory.c_str(), -1, TRUE),
+                      CSTR_EQUAL)
+                << name << ": " << std::string(path.begin(), path.end());
+        }
+    }
+}
 
 TEST(WinApp, ConstructionMakesTheCurrentApplication)
 {
