@@ -349,9 +349,11 @@ TEST_F(LinkRichEdit, AppendedTextCarriesItsEffects)
 
 TEST(LinkRichEditCreated, AControlThatMakesItsOwnWindowPreparesIt)
 {
+    // The control comes first: it loads the rich edit library that the parent's template needs,
+    // which no earlier test may have done when this one runs alone.
+    CLinkRichEdit edit;
     CDialog parent;
     ASSERT_TRUE(parent.Create(kDialogId, nullptr));
-    CLinkRichEdit edit;
     EXPECT_EQ(edit.GetRuntimeClass(), RUNTIME_CLASS(CRichEditCtrl));
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_TABSTOP, CRect(0, 0, 200, 60), &parent, 2000));
     EXPECT_NE(edit.GetExStyle() & WS_EX_TRANSPARENT, 0u);
