@@ -26,48 +26,52 @@ bool IsDigit(wchar_t c)
     return c >= L'0' && c <= L'9';
 }
 
-/// Reads an unsigned decimal as the C library's "%u" does (blanks, a sign, digits; a minus
-/// negates modulo 2^32), saturating on overflow; leaves value as it was when no digit follows.
-void ReadUnsigned(std::wstring_view text, std::uint32_t& value)
+/// A decimal read as the C library reads one: blanks, a sign, then digits.
+struct Decimal
+{
+    bool negative = false;
+    bool hasDigits = false;
+    /// The digits' value, held at cap once it would pass it.
+    std::uint64_t magnitude = 0;
+};
+
+Decimal ReadDecimal(std::wstring_view text, std::uint64_t cap)
 {
     std::size_t at = 0;
     while (at < text.size() && IsBlank(text[at]))
         ++at;
-    bool negative = false;
+    Decimal result;
     if (at < text.size() && (text[at] == L'+' || text[at] == L'-'))
-        negative = text[at++] == L'-';
-    if (at == text.size() || !IsDigit(text[at]))
-        return;
-    std::uint64_t number = 0;
+        result.negative = text[at++] == L'-';
     for (; at < text.size() && IsDigit(text[at]); ++at)
     {
-        number = number * 10 + static_cast<std::uint64_t>(text[at] - L'0');
-        if (number > std::numeric_limits<std::uint32_t>::max())
-            number = std::numeric_limits<std::uint32_t>::max();
+        result.hasDigits = true;
+        result.magnitude = result.magnitude * 10 + static_cast<std::uint64_t>(text[at] - L'0');
+        if (result.magnitude > cap)
+            result.magnitude = cap;
     }
-    const auto result = static_cast<std::uint32_t>(number);
-    value = negative ? static_cast<std::uint32_t>(0u - result) : result;
+    return result;
 }
 
-/// Reads a signed decimal the way the C library's integer conversion does (blanks, a sign,
-/// digits; 0 when there are none), saturating at the 32-bit limits instead of overflowing.
+/// Reads an unsigned decimal as the C library's "%u" does (a minus negates modulo 2^32),
+/// saturating on overflow; leaves value as it was when no digit follows.
+void ReadUnsigned(std::wstring_view text, std::uint32_t& value)
+{
+    const Decimal decimal = ReadDecimal(text, std::numeric_limits<std::uint32_t>::max());
+    if (!decimal.hasDigits)
+        return;
+    const auto result = static_cast<std::uint32_t>(decimal.magnitude);
+    value = decimal.negative ? static_cast<std::uint32_t>(0u - result) : result;
+}
+
+/// Reads a signed decimal the way the C library's integer conversion does (0 when there are no
+/// digits), saturating at the 32-bit limits instead of overflowing.
 std::int32_t ReadSigned(std::wstring_view text)
 {
-    std::size_t at = 0;
-    while (at < text.size() && IsBlank(text[at]))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == L'+' || text[at] == L'-'))
-        negative = text[at++] == L'-';
     constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t number = 0;
-    for (; at < text.size() && IsDigit(text[at]); ++at)
-    {
-        number = number * 10 + (text[at] - L'0');
-        if (number > limit)
-            number = limit;
-    }
-    if (negative)
+    const Decimal decimal = ReadDecimal(text, static_cast<std::uint64_t>(limit));
+    const auto number = static_cast<std::int64_t>(decimal.magnitude);
+    if (decimal.negative)
         return static_cast<std::int32_t>(-number);
     return static_cast<std::int32_t>(number == limit ? limit - 1 : number);
 }
