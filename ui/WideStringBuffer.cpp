@@ -81,9 +81,8 @@ CWideStringBuffer ToWideStringBuffer(unsigned codePage, const wchar_t* text, int
         return buffer;
     // Never reads past the terminator, even when count claims more units.
     const std::size_t units = count < 0 ? GetWideStringLength(text) : GetWideStringLength(text, static_cast<std::size_t>(count));
-    const std::wstring piece(text, units);
     std::wstring converted(units + 1, L'\0');
-    if (ConvertToWide(codePage, piece.c_str(), converted.data(), converted.size()) != nullptr)
+    if (ConvertToWide(codePage, text, converted.data(), converted.size(), count) != nullptr)
         buffer.Assign(converted.c_str());
     return buffer;
 }
