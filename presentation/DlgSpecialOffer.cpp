@@ -10,6 +10,7 @@
 #include "framework/ModuleState.h"
 #include "framework/StartProcess.h"
 #include "language/TranslatedString.h"
+#include "language/TranslationWin.h"
 #include "language/WindowTranslation.h"
 #include "presentation/OfferText.h"
 #include "presentation/UpgradeCommandLine.h"
@@ -23,15 +24,9 @@ namespace {
 /// Converts narrow text of the thread's ANSI code page; null and undecodable text give empty text.
 std::wstring FromThreadAnsi(const char* text)
 {
-    if (text == nullptr || *text == '\0')
+    if (text == nullptr)
         return {};
-    const int needed = ::MultiByteToWideChar(CP_THREAD_ACP, 0, text, -1, nullptr, 0);
-    if (needed <= 1)
-        return {};
-    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-    ::MultiByteToWideChar(CP_THREAD_ACP, 0, text, -1, wide.data(), needed);
-    wide.resize(static_cast<std::size_t>(needed - 1));
-    return wide;
+    return ToWideString(CodePageText{text, CP_THREAD_ACP});
 }
 
 /// Now in seconds since 1970 UTC; the C library's time() of this build is 32-bit and wraps in 2038.
