@@ -85,6 +85,13 @@ CThemeButton::~CThemeButton()
     ReleaseSharedThemeApiUser();
 }
 
+// Before the window exists there is nothing to redraw, and a null window would mean the desktop.
+void CThemeButton::RedrawIfCreated()
+{
+    if (m_hWnd != nullptr)
+        Invalidate();
+}
+
 // ---- images ----
 
 BOOL CThemeButton::SetBitmaps(UINT bitmapId, UINT disabledBitmapId, int width, int height, COLORREF mask)
@@ -104,8 +111,7 @@ BOOL CThemeButton::SetBitmaps(UINT bitmapId, UINT disabledBitmapId, int width, i
         else if (disabledBitmapId != 0)
             loaded = add(disabledBitmapId);
     }
-    if (m_hWnd != nullptr)
-        Invalidate();
+    RedrawIfCreated();
     return loaded;
 }
 
@@ -128,8 +134,7 @@ BOOL CThemeButton::SetIcons(UINT iconId, UINT disabledIconId, int width, int hei
                 added = FALSE;
         }
     }
-    if (m_hWnd != nullptr)
-        Invalidate();
+    RedrawIfCreated();
     return added;
 }
 
@@ -143,8 +148,7 @@ BOOL CThemeButton::SetIcon(UINT iconId, int width, int height)
 void CThemeButton::SetCheck(BOOL check)
 {
     m_checked = check != FALSE;
-    if (m_hWnd != nullptr)
-        Invalidate(TRUE);
+    RedrawIfCreated();
 }
 
 BOOL CThemeButton::SetDefault(BOOL isDefault)
@@ -157,8 +161,7 @@ BOOL CThemeButton::SetDefault(BOOL isDefault)
             parent->SendMessage(DM_SETDEFID, static_cast<WPARAM>(GetDlgCtrlID()));
     }
     m_default = isDefault != FALSE;
-    if (m_hWnd != nullptr)
-        Invalidate();
+    RedrawIfCreated();
     return previous;
 }
 
@@ -166,8 +169,7 @@ int CThemeButton::SetImageInset(int pixels)
 {
     const int previous = m_imageInset;
     m_imageInset = pixels;
-    if (m_hWnd != nullptr)
-        Invalidate();
+    RedrawIfCreated();
     return previous;
 }
 
@@ -175,23 +177,20 @@ int CThemeButton::SetImageGap(int pixels)
 {
     const int previous = m_imageGap;
     m_imageGap = pixels;
-    if (m_hWnd != nullptr)
-        Invalidate();
+    RedrawIfCreated();
     return previous;
 }
 
 void CThemeButton::SetImageOnRight(BOOL onRight)
 {
     m_imageOnRight = onRight != FALSE;
-    if (m_hWnd != nullptr)
-        Invalidate();
+    RedrawIfCreated();
 }
 
 void CThemeButton::SetHideCrampedText(BOOL hide)
 {
     m_hideCrampedText = hide != FALSE;
-    if (m_hWnd != nullptr)
-        Invalidate();
+    RedrawIfCreated();
 }
 
 BOOL CThemeButton::IsOwnerDrawn() const

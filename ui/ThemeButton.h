@@ -72,6 +72,8 @@ protected:
 
     BOOL IsOwnerDrawn() const;
     void PaintHighContrast(HDC dc, RECT& item, int drawState, const CString& text);
+    /// Marks the whole button for repainting once its window exists.
+    void RedrawIfCreated();
 
     int m_imageInset = 4;
     int m_imageGap = 8;
