@@ -71,7 +71,7 @@ BOOL CDlgUpgradeOfferBase::OnInitDialog()
 
 void CDlgUpgradeOfferBase::SetTitleFont(CWnd* control)
 {
-    if (!m_titleFontMade) {
+    if (m_titleFont.GetSafeHandle() == nullptr) {
         CFont* current = control->GetFont();
         LOGFONTW description = {};
         if (current == nullptr || !current->GetLogFont(&description))
@@ -79,14 +79,13 @@ void CDlgUpgradeOfferBase::SetTitleFont(CWnd* control)
         description.lfWeight = FW_BOLD;
         if (!m_titleFont.CreateFontIndirect(&description))
             return;
-        m_titleFontMade = TRUE;
     }
     control->SetFont(&m_titleFont, TRUE);
 }
 
 void CDlgUpgradeOfferBase::SetFooterFont(CWnd* control)
 {
-    if (!m_footerFontMade) {
+    if (m_footerFont.GetSafeHandle() == nullptr) {
         CFont* current = control->GetFont();
         LOGFONTW description = {};
         if (current != nullptr && current->GetLogFont(&description)) {
@@ -94,11 +93,10 @@ void CDlgUpgradeOfferBase::SetFooterFont(CWnd* control)
             screen.CreateCompatibleDC(nullptr);
             description.lfHeight = FooterFontHeight(screen.GetDeviceCaps(LOGPIXELSY));
             description.lfWeight = FW_THIN;
-            if (m_footerFont.CreateFontIndirect(&description))
-                m_footerFontMade = TRUE;
+            m_footerFont.CreateFontIndirect(&description);
         }
     }
-    if (m_footerFontMade)
+    if (m_footerFont.GetSafeHandle() != nullptr)
         control->SetFont(&m_footerFont, TRUE);
 }
 

@@ -25,7 +25,7 @@ protected:
     /// Gives the control a thin 7-point copy of its font.
     void SetFooterFont(CWnd* control);
     /// Returns the footer font once it has been made, else null.
-    CFont* GetFooterFont() noexcept { return m_footerFontMade ? &m_footerFont : nullptr; }
+    CFont* GetFooterFont() noexcept { return m_footerFont.GetSafeHandle() != nullptr ? &m_footerFont : nullptr; }
 
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind);
     BOOL OnEraseBkgnd(CDC* dc);
@@ -35,9 +35,8 @@ protected:
     CThemeButton m_upgradeButton;
     CBitmap m_background;
     CLinkRichEdit m_body;
-    BOOL m_titleFontMade = FALSE;
+    // Each font is made once, from the first control it is set on.
     CFont m_titleFont;
-    BOOL m_footerFontMade = FALSE;
     CFont m_footerFont;
 
     DECLARE_MESSAGE_MAP()
