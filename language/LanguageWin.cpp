@@ -76,18 +76,22 @@ LanguageId GetUserDefaultLanguage()
     return LanguageFromLangId(::GetUserDefaultLangID());
 }
 
-UINT GetAnsiCodePage(LanguageId language)
+UINT GetLocaleAnsiCodePage(LCID locale)
 {
-    if (!language.IsValid())
-        return 0;
     wchar_t text[7] = {};
-    const LCID locale = MAKELCID(language.GetLangId(), SORT_DEFAULT);
     if (::GetLocaleInfoW(locale, LOCALE_IDEFAULTANSICODEPAGE, text, 7) == 0)
         return 0;
     UINT codePage = 0;
     for (const wchar_t* c = text; *c >= L'0' && *c <= L'9'; ++c)
         codePage = codePage * 10 + static_cast<UINT>(*c - L'0');
     return codePage;
+}
+
+UINT GetAnsiCodePage(LanguageId language)
+{
+    if (!language.IsValid())
+        return 0;
+    return GetLocaleAnsiCodePage(MAKELCID(language.GetLangId(), SORT_DEFAULT));
 }
 
 std::uint32_t GetUserDefaultVideoStandard()

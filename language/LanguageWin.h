@@ -19,6 +19,9 @@ LanguageId GetSystemDefaultLanguage();
 /// Returns the language of the user's default LANGID.
 LanguageId GetUserDefaultLanguage();
 
+/// Returns the default ANSI code page of a locale; 0 when it cannot be read.
+UINT GetLocaleAnsiCodePage(LCID locale);
+
 /// Returns the default ANSI code page of the language's locale; 0 for none or an unknown locale.
 UINT GetAnsiCodePage(LanguageId language);
 

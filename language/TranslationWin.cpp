@@ -56,11 +56,5 @@ std::wstring ToWideString(CodePageText text)
 
 std::uint32_t ReadSystemAnsiCodePage()
 {
-    wchar_t digits[7] = {};
-    if (::GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, digits, 7) == 0)
-        return 0;
-    std::uint32_t codePage = 0;
-    for (const wchar_t* c = digits; *c >= L'0' && *c <= L'9'; ++c)
-        codePage = codePage * 10 + static_cast<std::uint32_t>(*c - L'0');
-    return codePage;
+    return GetLocaleAnsiCodePage(LOCALE_SYSTEM_DEFAULT);
 }
