@@ -2,17 +2,14 @@
 
 #include "advertising/GuidText.h"
 #include "advertising/PolicyText.h"
-#include "framework/RegKey.h"
+#include "advertising/RegistryStrings.h"
 #include "framework/UniqueBstr.h"
 
 #include <oleauto.h>
 
 #include <memory>
-#include <string_view>
 #include <type_traits>
 #include <utility>
-
-using framework::CRegKey;
 
 namespace
 {
@@ -24,27 +21,13 @@ std::optional<std::wstring> TextOf(const UniqueBstr& text)
 // The provider's class id as the host registered it, or none when it is missing or malformed.
 std::optional<CLSID> ReadProviderClassId() noexcept
 {
-    CRegKey key;
-    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kPolicyProviderKeyPath, 0, KEY_QUERY_VALUE, key.put())
-        != ERROR_SUCCESS)
+    // A braced GUID has 38 characters.
+    const std::optional<std::wstring> text =
+        ReadBoundedRegistryString(HKEY_LOCAL_MACHINE, kPolicyProviderKeyPath, kPolicyProviderValueName, 38);
+    if (!text || !IsBracedGuidText(*text))
         return std::nullopt;
-    // Room for a braced GUID and a little more, so that a longer text is seen as too long.
-    wchar_t text[48] = {};
-    DWORD type = REG_NONE;
-    DWORD size = sizeof text;
-    if (::RegQueryValueExW(key.get(), kPolicyProviderValueName, nullptr, &type,
-                           reinterpret_cast<BYTE*>(text), &size) != ERROR_SUCCESS
-        || type != REG_SZ)
-        return std::nullopt;
-    std::wstring_view view(text, size / sizeof text[0]);
-    while (!view.empty() && view.back() == L'\0')
-        view.remove_suffix(1);
-    if (!IsBracedGuidText(view))
-        return std::nullopt;
-    wchar_t braced[39] = {};
-    view.copy(braced, view.size());
     CLSID classId{};
-    if (FAILED(::CLSIDFromString(braced, &classId)))
+    if (FAILED(::CLSIDFromString(text->c_str(), &classId)))
         return std::nullopt;
     return classId;
 }

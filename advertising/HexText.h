@@ -14,5 +14,14 @@ inline void WriteHexByte(char* out, std::uint8_t byte, bool upperCase) noexcept
     out[1] = digits[byte & 0x0F];
 }
 
+/// Appends byte as two hexadecimal digits to out, in lower or upper case.
+inline void AppendHexByte(std::wstring& out, std::uint8_t byte, bool upperCase)
+{
+    char digits[2];
+    WriteHexByte(digits, byte, upperCase);
+    out.push_back(static_cast<wchar_t>(digits[0]));
+    out.push_back(static_cast<wchar_t>(digits[1]));
+}
+
 /// Returns, for each character of text in order, its low 8 bits as two upper-case hexadecimal digits.
 std::wstring BytesToHexString(std::wstring_view text);

@@ -1,11 +1,11 @@
 #include "advertising/PercentEncode.h"
 
+#include "advertising/HexText.h"
+
 void AppendPercentByte(std::wstring& out, unsigned char byte)
 {
-    static constexpr wchar_t kDigits[] = L"0123456789ABCDEF";
     out += L'%';
-    out += kDigits[byte >> 4];
-    out += kDigits[byte & 0x0F];
+    AppendHexByte(out, byte, true);
 }
 
 void AppendPercentUtf8(std::wstring& out, char32_t codePoint)

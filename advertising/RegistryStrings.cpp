@@ -63,3 +63,31 @@ CString ReadRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name
     text.resize(::wcsnlen(text.data(), readSize / sizeof(wchar_t)));
     return CString(std::move(text));
 }
+
+std::optional<std::wstring> ReadBoundedRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name,
+                                                      std::size_t maxLength) noexcept
+{
+    CRegKey key;
+    if (::RegOpenKeyExW(root, subkey, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::wstring text;
+    try
+    {
+        // One character more than allowed, so that a longer text is seen as too long, and the terminator.
+        text.resize(maxLength + 2);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return std::nullopt;
+    }
+    DWORD type = REG_NONE;
+    DWORD size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    if (::RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size)
+            != ERROR_SUCCESS
+        || type != REG_SZ)
+        return std::nullopt;
+    text.resize(::wcsnlen(text.data(), size / sizeof(wchar_t)));
+    if (text.size() > maxLength)
+        return std::nullopt;
+    return text;
+}

@@ -6,6 +6,10 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <optional>
+#include <string>
+
 /// Reads the default value of root\subkey into buffer (capacity in characters, terminator
 /// included). Returns the error of the open or the read, 0 on success; ERROR_MORE_DATA when the
 /// text does not fit and ERROR_INVALID_PARAMETER without a buffer. Except for the last case, the
@@ -15,3 +19,8 @@ LONG ReadRegistryDefaultValue(HKEY root, const wchar_t* subkey, wchar_t* buffer,
 /// Returns the value name under root\subkey as text, up to its first null (its type is not
 /// checked), or defaultValue when the key or value is missing or cannot be read.
 CString ReadRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name, const CString& defaultValue);
+
+/// Returns the REG_SZ value name under root\subkey, up to its first null, when it holds at most
+/// maxLength characters; none when the key or value is missing, of another type or longer.
+std::optional<std::wstring> ReadBoundedRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name,
+                                                      std::size_t maxLength) noexcept;
