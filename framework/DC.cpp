@@ -52,12 +52,7 @@ CDC* CDC::FromHandle(HDC dc)
 {
     if (dc == nullptr)
         return nullptr;
-    auto& temps = AfxGetThreadState()->tempDCs;
-    auto found = temps.find(dc);
-    if (found != temps.end())
-        return found->second.get();
-    CDC* result = temps.emplace(dc, std::make_unique<CDC>(dc)).first->second.get();
-    return result;
+    return FindOrMakeTemp<CDC>(AfxGetThreadState()->tempDCs, dc, [dc] { return std::make_unique<CDC>(dc); });
 }
 
 CPaintDC::CPaintDC(CWnd* window) noexcept : m_hWnd(window->GetSafeHwnd())

@@ -213,15 +213,11 @@ CWnd* CWnd::FromHandle(HWND hwnd)
         return nullptr;
     if (CWnd* permanent = FromHandlePermanent(hwnd))
         return permanent;
-    auto& temps = AfxGetThreadState()->tempWindows;
-    auto found = temps.find(hwnd);
-    if (found != temps.end())
-        return found->second.get();
-    auto temp = std::make_unique<CWnd>();
-    temp->m_hWnd = hwnd;
-    CWnd* result = temp.get();
-    temps.emplace(hwnd, std::move(temp));
-    return result;
+    return FindOrMakeTemp<CWnd>(AfxGetThreadState()->tempWindows, hwnd, [hwnd] {
+        auto temp = std::make_unique<CWnd>();
+        temp->m_hWnd = hwnd;
+        return temp;
+    });
 }
 
 BOOL CWnd::Attach(HWND hwnd)
