@@ -100,12 +100,7 @@ struct CComFactoryCreator<CComClassFactory> {
     template <class Factory>
     static HRESULT Finish(Factory* factory, REFIID iid, void** object) noexcept
     {
-        if (factory == nullptr)
-            return E_OUTOFMEMORY;
-        factory->AddRef();
-        const HRESULT hr = factory->QueryInterface(iid, object);
-        factory->Release();
-        return hr;
+        return factory == nullptr ? E_OUTOFMEMORY : QueryNewObject(factory, iid, object);
     }
 };
 

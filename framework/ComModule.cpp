@@ -1,5 +1,6 @@
 #include "framework/ComModule.h"
 
+#include "framework/ModuleFileName.h"
 #include "framework/Registrar.h"
 
 #include <string>
@@ -9,23 +10,6 @@ namespace {
 // Zero-initialised before any constructor runs, so rows may be added from any static object.
 ObjectMapEntry* g_autoEntries = nullptr;
 CComModule* g_module = nullptr;
-
-std::wstring ModulePath(HINSTANCE instance)
-{
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(instance, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        if (path.size() >= 32768)
-            return {};
-        path.resize(path.size() * 2);
-    }
-}
 
 }  // namespace
 
@@ -146,7 +130,7 @@ HRESULT CComModule::UnregisterServer() noexcept
 HRESULT CComModule::UpdateRegistryFromResource(UINT resourceId, BOOL registering) noexcept
 {
     return ComBoundary([&] {
-        const std::wstring path = ModulePath(m_instance);
+        const std::wstring path = ReadModuleFileName(m_instance);
         if (path.empty())
             return HRESULT_FROM_WIN32(GetLastError() != 0 ? GetLastError() : ERROR_FILENAME_EXCED_RANGE);
         // The registrar inserts replacement text as it stands, never parsing it again, so the

@@ -212,6 +212,17 @@ public:
     }
 };
 
+/// Hands out interface iid of an object just made (no references yet); the object goes when the
+/// query fails.
+template <class Object>
+HRESULT QueryNewObject(Object* created, REFIID iid, void** object) noexcept
+{
+    created->AddRef();
+    const HRESULT hr = created->QueryInterface(iid, object);
+    created->Release();
+    return hr;
+}
+
 /// Instance creators of the object map: one refuses any outer object, one accepts an outer
 /// object that asks for IUnknown (the class factory has checked that already).
 template <class Base>
@@ -224,13 +235,8 @@ struct CComCreatorNoAggregation {
         if (outer != nullptr)
             return CLASS_E_NOAGGREGATION;
         CComObject<Base>* created = nullptr;
-        HRESULT hr = CComObject<Base>::CreateInstance(&created);
-        if (FAILED(hr))
-            return hr;
-        created->AddRef();
-        hr = created->QueryInterface(iid, object);
-        created->Release();
-        return hr;
+        const HRESULT hr = CComObject<Base>::CreateInstance(&created);
+        return FAILED(hr) ? hr : QueryNewObject(created, iid, object);
     }
 };
 
@@ -246,12 +252,7 @@ struct CComCreatorAggregatable {
         if (!IsEqualIID(iid, IID_IUnknown))
             return CLASS_E_NOAGGREGATION;
         CComAggObject<Base>* created = nullptr;
-        HRESULT hr = CComAggObject<Base>::CreateInstance(outer, &created);
-        if (FAILED(hr))
-            return hr;
-        created->AddRef();
-        hr = created->QueryInterface(iid, object);
-        created->Release();
-        return hr;
+        const HRESULT hr = CComAggObject<Base>::CreateInstance(outer, &created);
+        return FAILED(hr) ? hr : QueryNewObject(created, iid, object);
     }
 };

@@ -31,13 +31,5 @@ void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT /*item*/)
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    if (message == WM_DRAWITEM)
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    else if (message == WM_MEASUREITEM)
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-    else
-        return CWnd::OnChildNotify(message, wParam, lParam, result);
-    if (result != nullptr)
-        *result = TRUE;
-    return TRUE;
+    return OwnerDrawChildNotify(*this, message, wParam, lParam, result);
 }

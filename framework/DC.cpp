@@ -52,58 +52,57 @@ CDC* CDC::FromHandle(HDC dc)
 {
     if (dc == nullptr)
         return nullptr;
-    auto& temps = AfxGetThreadState()->tempDCs;
-    auto found = temps.find(dc);
-    if (found != temps.end())
-        return found->second.get();
-    CDC* result = temps.emplace(dc, std::make_unique<CDC>(dc)).first->second.get();
-    return result;
+    return FindOrMakeTemp<CDC>(AfxGetThreadState()->tempDCs, dc, [dc] { return std::make_unique<CDC>(dc); });
 }
+
+namespace {
+
+/// A display DC the wrappers below got; each counts as held until EndHeldDC.
+HDC HeldDC(HDC dc) noexcept
+{
+    if (dc != nullptr)
+        framework::CountHeldGdiObject(1);
+    return dc;
+}
+
+template <class Release>
+void EndHeldDC(HDC& dc, Release release) noexcept
+{
+    if (dc == nullptr)
+        return;
+    release();
+    framework::CountHeldGdiObject(-1);
+    dc = nullptr;
+}
+
+} // namespace
 
 CPaintDC::CPaintDC(CWnd* window) noexcept : m_hWnd(window->GetSafeHwnd())
 {
-    m_hDC = ::BeginPaint(m_hWnd, &m_ps);
-    if (m_hDC != nullptr)
-        framework::CountHeldGdiObject(1);
+    m_hDC = HeldDC(::BeginPaint(m_hWnd, &m_ps));
 }
 
 CPaintDC::~CPaintDC()
 {
-    if (m_hDC != nullptr) {
-        ::EndPaint(m_hWnd, &m_ps);
-        framework::CountHeldGdiObject(-1);
-        m_hDC = nullptr;
-    }
+    EndHeldDC(m_hDC, [this] { ::EndPaint(m_hWnd, &m_ps); });
 }
 
 CClientDC::CClientDC(CWnd* window) noexcept : m_hWnd(window->GetSafeHwnd())
 {
-    m_hDC = ::GetDC(m_hWnd);
-    if (m_hDC != nullptr)
-        framework::CountHeldGdiObject(1);
+    m_hDC = HeldDC(::GetDC(m_hWnd));
 }
 
 CClientDC::~CClientDC()
 {
-    if (m_hDC != nullptr) {
-        ::ReleaseDC(m_hWnd, m_hDC);
-        framework::CountHeldGdiObject(-1);
-        m_hDC = nullptr;
-    }
+    EndHeldDC(m_hDC, [this] { ::ReleaseDC(m_hWnd, m_hDC); });
 }
 
 CWindowDC::CWindowDC(CWnd* window) noexcept : m_hWnd(window->GetSafeHwnd())
 {
-    m_hDC = ::GetWindowDC(m_hWnd);
-    if (m_hDC != nullptr)
-        framework::CountHeldGdiObject(1);
+    m_hDC = HeldDC(::GetWindowDC(m_hWnd));
 }
 
 CWindowDC::~CWindowDC()
 {
-    if (m_hDC != nullptr) {
-        ::ReleaseDC(m_hWnd, m_hDC);
-        framework::CountHeldGdiObject(-1);
-        m_hDC = nullptr;
-    }
+    EndHeldDC(m_hDC, [this] { ::ReleaseDC(m_hWnd, m_hDC); });
 }

@@ -19,15 +19,25 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control)
         dx->Fail();
 }
 
-void DDX_Check(CDataExchange* dx, int id, int& value)
+namespace {
+
+/// Exchanges a number the control reads with get and takes with set (in wParam).
+void ExchangeNumber(CDataExchange* dx, int id, int& value, UINT get, UINT set)
 {
     HWND control = dx->PrepareCtrl(id);
     if (control == nullptr)
         return;
     if (dx->m_bSaveAndValidate)
-        value = static_cast<int>(::SendMessageW(control, BM_GETCHECK, 0, 0));
+        value = static_cast<int>(::SendMessageW(control, get, 0, 0));
     else
-        ::SendMessageW(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+        ::SendMessageW(control, set, static_cast<WPARAM>(value), 0);
+}
+
+} // namespace
+
+void DDX_Check(CDataExchange* dx, int id, int& value)
+{
+    ExchangeNumber(dx, id, value, BM_GETCHECK, BM_SETCHECK);
 }
 
 void DDX_Text(CDataExchange* dx, int id, CString& value)
@@ -43,11 +53,5 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index)
 {
-    HWND control = dx->PrepareCtrl(id);
-    if (control == nullptr)
-        return;
-    if (dx->m_bSaveAndValidate)
-        index = static_cast<int>(::SendMessageW(control, CB_GETCURSEL, 0, 0));
-    else
-        ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ExchangeNumber(dx, id, index, CB_GETCURSEL, CB_SETCURSEL);
 }

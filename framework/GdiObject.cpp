@@ -72,16 +72,12 @@ T* CGdiObject::TempFromHandle(HGDIOBJ handle)
 {
     if (handle == nullptr)
         return nullptr;
-    auto& temps = AfxGetThreadState()->tempGdiObjects;
-    auto found = temps.find(handle);
-    if (found != temps.end())
-        return static_cast<T*>(found->second.get());
-    auto object = std::make_unique<T>();
-    object->m_owns = false;
-    object->m_hObject = handle;
-    T* result = object.get();
-    temps.emplace(handle, std::move(object));
-    return result;
+    return FindOrMakeTemp<T>(AfxGetThreadState()->tempGdiObjects, handle, [handle] {
+        auto object = std::make_unique<T>();
+        object->m_owns = false;
+        object->m_hObject = handle;
+        return object;
+    });
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONTW* font) noexcept

@@ -8,8 +8,7 @@ bool CLockedValue<BSTR>::Set(const wchar_t* text) noexcept
         if (copy == nullptr)
             return false;
     }
-    ::SysFreeString(m_value);
-    m_value = copy;
+    m_value.reset(copy);
     return true;
 }
 
@@ -20,6 +19,6 @@ HRESULT CLockedValue<BSTR>::CopyTo(BSTR* out) const noexcept
     *out = nullptr;
     if (m_value == nullptr)
         return S_OK;
-    *out = ::SysAllocStringLen(m_value, ::SysStringLen(m_value));
+    *out = ::SysAllocStringLen(m_value.get(), ::SysStringLen(m_value.get()));
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }

@@ -3,6 +3,9 @@
 // A 32-bit value (a number or a BSTR) with its own critical section, and CLockedValueGuard, the
 // scoped holder of one such section at a time.
 
+#include "framework/Sync.h"
+#include "framework/UniqueBstr.h"
+
 #include <windows.h>
 #include <oleauto.h>
 
@@ -11,18 +14,13 @@
 /// The critical section of a locked value: what CLockedValueGuard enters and leaves.
 class CLockedValueLock {
 public:
-    CLockedValueLock() noexcept { ::InitializeCriticalSection(&m_section); }
-    ~CLockedValueLock() { ::DeleteCriticalSection(&m_section); }
-    CLockedValueLock(const CLockedValueLock&) = delete;
-    CLockedValueLock& operator=(const CLockedValueLock&) = delete;
-
     /// Enters the section (recursively on the same thread).
-    void Enter() noexcept { ::EnterCriticalSection(&m_section); }
+    void Enter() noexcept { m_section.Lock(); }
     /// Leaves the section once.
-    void Leave() noexcept { ::LeaveCriticalSection(&m_section); }
+    void Leave() noexcept { m_section.Unlock(); }
 
 private:
-    CRITICAL_SECTION m_section;
+    CCriticalSection m_section;
 };
 
 template <class T>
@@ -47,11 +45,8 @@ private:
 template <>
 class CLockedValue<BSTR> : public CLockedValueLock {
 public:
-    CLockedValue() noexcept = default;
-    ~CLockedValue() { ::SysFreeString(m_value); }
-
     /// Returns the text, still owned by the value (may be null).
-    BSTR Get() const noexcept { return m_value; }
+    BSTR Get() const noexcept { return m_value.get(); }
     /// Replaces the text with a copy of text (null clears it); false, keeping the old text, without memory.
     bool Set(const wchar_t* text) noexcept;
     /// Stores a new copy of the text for the caller to free: S_OK (null for a null text),
@@ -59,7 +54,7 @@ public:
     HRESULT CopyTo(BSTR* out) const noexcept;
 
 private:
-    BSTR m_value = nullptr;
+    UniqueBstr m_value;
 };
 
 /// Holds the lock of at most one locked value for a scope.

@@ -63,14 +63,10 @@ CMenu* CMenu::FromHandle(HMENU menu)
 {
     if (menu == nullptr)
         return nullptr;
-    auto& temps = AfxGetThreadState()->tempMenus;
-    auto found = temps.find(menu);
-    if (found != temps.end())
-        return found->second.get();
-    auto object = std::make_unique<CMenu>();
-    object->m_owns = false;
-    object->m_hMenu = menu;
-    CMenu* result = object.get();
-    temps.emplace(menu, std::move(object));
-    return result;
+    return FindOrMakeTemp<CMenu>(AfxGetThreadState()->tempMenus, menu, [menu] {
+        auto object = std::make_unique<CMenu>();
+        object->m_owns = false;
+        object->m_hMenu = menu;
+        return object;
+    });
 }

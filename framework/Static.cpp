@@ -13,10 +13,5 @@ void CStatic::DrawItem(LPDRAWITEMSTRUCT /*item*/)
 
 BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    if (message != WM_DRAWITEM)
-        return CWnd::OnChildNotify(message, wParam, lParam, result);
-    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    if (result != nullptr)
-        *result = TRUE;
-    return TRUE;
+    return OwnerDrawChildNotify(*this, message, wParam, lParam, result);
 }

@@ -39,6 +39,16 @@ struct AFX_THREAD_STATE {
     void PruneTemps() noexcept;
 };
 
+/// The temporary object of handle in temps (one of the maps above), made by make() the first time.
+template <class Object, class Temps, class Make>
+Object* FindOrMakeTemp(Temps& temps, typename Temps::key_type handle, Make make)
+{
+    auto found = temps.find(handle);
+    if (found == temps.end())
+        found = temps.emplace(handle, make()).first;
+    return static_cast<Object*>(found->second.get());
+}
+
 /// Returns the calling thread's state, making it on first use.
 AFX_THREAD_STATE* AfxGetThreadState();
 /// Returns the calling thread's state, or null when it has none.

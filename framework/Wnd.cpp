@@ -213,15 +213,11 @@ CWnd* CWnd::FromHandle(HWND hwnd)
         return nullptr;
     if (CWnd* permanent = FromHandlePermanent(hwnd))
         return permanent;
-    auto& temps = AfxGetThreadState()->tempWindows;
-    auto found = temps.find(hwnd);
-    if (found != temps.end())
-        return found->second.get();
-    auto temp = std::make_unique<CWnd>();
-    temp->m_hWnd = hwnd;
-    CWnd* result = temp.get();
-    temps.emplace(hwnd, std::move(temp));
-    return result;
+    return FindOrMakeTemp<CWnd>(AfxGetThreadState()->tempWindows, hwnd, [hwnd] {
+        auto temp = std::make_unique<CWnd>();
+        temp->m_hWnd = hwnd;
+        return temp;
+    });
 }
 
 BOOL CWnd::Attach(HWND hwnd)
@@ -631,28 +627,31 @@ CFont* CWnd::GetFont() const
     return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
 }
 
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
+namespace {
+
+/// Changes the style bits at index (GWL_STYLE or GWL_EXSTYLE); FALSE when they stay as they were.
+BOOL ModifyStyleBits(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags)
 {
-    const DWORD style = GetStyle();
+    const DWORD style = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, index));
     const DWORD changed = (style & ~remove) | add;
     if (changed == style)
         return FALSE;
-    ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(changed));
+    ::SetWindowLongPtrW(hwnd, index, static_cast<LONG_PTR>(changed));
     if (flags != 0)
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+        ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     return TRUE;
+}
+
+} // namespace
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyStyleBits(m_hWnd, GWL_STYLE, remove, add, flags);
 }
 
 BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
 {
-    const DWORD style = GetExStyle();
-    const DWORD changed = (style & ~remove) | add;
-    if (changed == style)
-        return FALSE;
-    ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, static_cast<LONG_PTR>(changed));
-    if (flags != 0)
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
-    return TRUE;
+    return ModifyStyleBits(m_hWnd, GWL_EXSTYLE, remove, add, flags);
 }
 
 int CWnd::SetDlgCtrlID(int id)

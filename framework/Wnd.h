@@ -216,6 +216,26 @@ public:
     int MessageBox(const wchar_t* text, const wchar_t* caption = nullptr, UINT type = MB_OK);
 
 protected:
+    /// OnChildNotify of an owner-drawn control: WM_DRAWITEM goes to control.DrawItem (and
+    /// WM_MEASUREITEM to control.MeasureItem where it has one) and is answered TRUE; anything else
+    /// goes to the reflected entries of the map.
+    template <class Control>
+    static BOOL OwnerDrawChildNotify(Control& control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+    {
+        constexpr bool measures = requires(Control& c) { c.MeasureItem(LPMEASUREITEMSTRUCT{}); };
+        if (message == WM_DRAWITEM) {
+            control.DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        } else if (measures && message == WM_MEASUREITEM) {
+            if constexpr (measures)
+                control.MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        } else {
+            return control.ReflectChildNotify(message, wParam, lParam, result);
+        }
+        if (result != nullptr)
+            *result = TRUE;
+        return TRUE;
+    }
+
     // Handlers the message maps of derived classes name; each does the default processing.
     int OnCreate(LPCREATESTRUCT cs);
     void OnDestroy() { Default(); }
