@@ -1,5 +1,6 @@
 #include "advertising/OfferUrlText.h"
 #include "advertising/QueryEncoding.h"
+#include "TextCases.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,7 @@ const SpecialOfferInfo& Row(std::int32_t id)
 
 TEST(OfferUrlText, QueryValuesKeepOnlyUnreservedCharacters)
 {
-    const struct
-    {
-        std::wstring text;
-        std::wstring encoded;
-    } cases[] = {
+    const TextCase cases[] = {
         {L"", L""},
         {L"AZaz09-._~", L"AZaz09-._~"},
         {L"a&b c+d", L"a%26b%20c%2Bd"},
@@ -40,11 +37,7 @@ TEST(OfferUrlText, QueryValuesKeepOnlyUnreservedCharacters)
         {std::wstring(1, static_cast<wchar_t>(0xD800)) + L"x", L"%EF%BF%BDx"},  // lone surrogate
         {std::wstring(L"a\0b", 3), L"a%00b"},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(::testing::PrintToString(c.encoded));
-        EXPECT_EQ(PercentEncodeQueryValue(c.text), c.encoded);
-    }
+    ExpectEachConverts(cases, PercentEncodeQueryValue);
 }
 
 TEST(OfferUrlText, SerialsJoinWithPlusAndStayOneValueEach)

@@ -3,17 +3,7 @@
 # Japanese: special_offers.sh BUILD [OUTPUT_DIR]  ->  OUTPUT_DIR/offer-<id>-<code>.png
 # OUTPUT_DIR defaults to build/screenshots. Runs in the caller's X display and wineserver, or starts
 # its own under Xvfb. Registers the DLL in the build's prefix first.
-set -uo pipefail
-build=$(cd "$1" && pwd)
-root=$(cd "$(dirname "$0")/../.." && pwd)
-out=${2:-$root/build/screenshots}
-export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
-bin=$build/bin
-mkdir -p "$out"
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$out"
-fi
+. "$(dirname "$0")/prologue" "$@"
 
 # The offers with a dialog template, in the order of the offer table.
 offers=(1 20 21 22 23 100 150 500)
