@@ -7,6 +7,8 @@
 #include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
 
+#include "TestRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -526,7 +528,7 @@ TEST(WinApp, OwnedTextsCanBeReplacedByThemselves)
 TEST(WinApp, RegistryKeyHoldsTheProfile)
 {
     const wchar_t* const path = L"Software\\BrenthaxFrameworkTest";
-    ::RegDeleteTreeW(HKEY_CURRENT_USER, path);
+    testreg::DeleteTree(HKEY_CURRENT_USER, path);
     CWinApp app(L"Profile App");
     EXPECT_FALSE(app.GetAppRegistryKey());
     app.SetRegistryKey(L"BrenthaxFrameworkTest");
@@ -541,7 +543,7 @@ TEST(WinApp, RegistryKeyHoldsTheProfile)
                               &opened),
               ERROR_SUCCESS);
     const framework::CRegKey owner(opened);
-    ::RegDeleteTreeW(HKEY_CURRENT_USER, path);
+    testreg::DeleteTree(HKEY_CURRENT_USER, path);
 }
 
 TEST(DllStartup, ExitInstanceRunsOncePerStart)
