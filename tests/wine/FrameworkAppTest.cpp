@@ -7,6 +7,9 @@
 #include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
 
+#include "OfferDialogDriver.h"
+#include "TestRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -526,7 +529,7 @@ TEST(WinApp, OwnedTextsCanBeReplacedByThemselves)
 TEST(WinApp, RegistryKeyHoldsTheProfile)
 {
     const wchar_t* const path = L"Software\\BrenthaxFrameworkTest";
-    ::RegDeleteTreeW(HKEY_CURRENT_USER, path);
+    testreg::DeleteTree(HKEY_CURRENT_USER, path);
     CWinApp app(L"Profile App");
     EXPECT_FALSE(app.GetAppRegistryKey());
     app.SetRegistryKey(L"BrenthaxFrameworkTest");
@@ -541,7 +544,7 @@ TEST(WinApp, RegistryKeyHoldsTheProfile)
                               &opened),
               ERROR_SUCCESS);
     const framework::CRegKey owner(opened);
-    ::RegDeleteTreeW(HKEY_CURRENT_USER, path);
+    testreg::DeleteTree(HKEY_CURRENT_USER, path);
 }
 
 TEST(DllStartup, ExitInstanceRunsOncePerStart)
@@ -578,38 +581,24 @@ TEST(WinApp, FrameworkMessageBoxGoesThroughTheApplication)
     EXPECT_EQ(app.lastHelpId, 17u);
 }
 
-namespace {
-
-// Reads the caption and text of a thread's message box into the pair of strings, then cancels it.
-BOOL CALLBACK CloseMessageBox(HWND window, LPARAM context)
-{
-    wchar_t name[64] = {};
-    ::GetClassNameW(window, name, 64);
-    if (std::wcscmp(name, L"#32770") != 0)
-        return TRUE;
-    auto* texts = reinterpret_cast<std::pair<std::wstring*, std::wstring*>*>(context);
-    wchar_t buffer[256] = {};
-    ::GetWindowTextW(window, buffer, 256);
-    *texts->first = buffer;
-    ::GetDlgItemTextW(window, 0xFFFF, buffer, 256);
-    *texts->second = buffer;
-    ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
-    return FALSE;
-}
-
-}  // namespace
-
 TEST(WinApp, DoMessageBoxShowsTheApplicationName)
 {
     CWinApp app(L"Caption Test App");
     const DWORD thread = ::GetCurrentThreadId();
     std::wstring caption;
     std::wstring text;
-    std::pair<std::wstring*, std::wstring*> found(&caption, &text);
+    // Reads the caption and text of the thread's message box, then cancels it.
     std::thread closer([&] {
         for (int attempt = 0; attempt < 200 && caption.empty(); ++attempt) {
             ::Sleep(50);
-            ::EnumThreadWindows(thread, CloseMessageBox, reinterpret_cast<LPARAM>(&found));
+            if (const HWND box = offerui::FindDialog(thread)) {
+                wchar_t buffer[256] = {};
+                ::GetWindowTextW(box, buffer, 256);
+                caption = buffer;
+                ::GetDlgItemTextW(box, 0xFFFF, buffer, 256);
+                text = buffer;
+                ::PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+            }
         }
     });
     const int answer = app.DoMessageBox(L"Shall we?", MB_OKCANCEL, 0);

@@ -19,8 +19,9 @@ add_test(NAME language_modes_german COMMAND test_language_modes --gtest_color=no
          WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set_tests_properties(language_modes PROPERTIES LABELS "wine"
     ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
+# Wine takes the locale from BRENTHAX_LANG (cmake/wine-run.sh); a skip means it was not German.
 set_tests_properties(language_modes_german PROPERTIES LABELS "wine"
-    ENVIRONMENT "LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8")
+    ENVIRONMENT "BRENTHAX_LANG=de_DE.UTF-8" FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 # Each clears HKEY_CURRENT_USER\SOFTWARE\Quorl and uses c:\temp.
 set_tests_properties(language_modes language_modes_german PROPERTIES RESOURCE_LOCK quorl_user_key)
 

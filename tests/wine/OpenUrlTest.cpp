@@ -14,6 +14,14 @@ namespace
 {
 const wchar_t kPageClass[] = L"BrenthaxTests.Page";
 
+// What a caller hands over and the one argument the started program receives for it.
+struct Arrival
+{
+    const char* name;
+    std::wstring given;
+    std::wstring arrives;
+};
+
 class OpenUrlTest : public ::testing::Test
 {
 protected:
@@ -83,12 +91,7 @@ TEST_F(OpenUrlTest, BrowserGetsTheKeptOpenCommandAndTheUrlAsOneQuotedArgument)
 TEST_F(OpenUrlTest, NoCharacterOfTheUrlCanEndOrSplitItsArgument)
 {
     RegisterBrowser(L"<stub> \"%1\"");
-    const struct
-    {
-        const char* name;
-        std::wstring url;
-        std::wstring arrives;
-    } cases[] = {
+    const Arrival cases[] = {
         {"space", L"http://x.example/a b", L"http://x.example/a%20b"},
         {"quotes and an option", L"http://x.example/\"a\" -evil \"", L"http://x.example/%22a%22%20-evil%20%22"},
         {"tab and line break", L"http://x.example/a\tb\r\nc", L"http://x.example/a%09b%0D%0Ac"},
@@ -101,7 +104,7 @@ TEST_F(OpenUrlTest, NoCharacterOfTheUrlCanEndOrSplitItsArgument)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_GT(OpenURL(c.url.c_str(), SW_SHOWMAXIMIZED, FALSE), 32u);
+        EXPECT_GT(OpenURL(c.given.c_str(), SW_SHOWMAXIMIZED, FALSE), 32u);
         const auto started = browser.Wait();
         ASSERT_TRUE(started.has_value());
         EXPECT_EQ(started->show, L"show=3");
@@ -203,12 +206,7 @@ TEST_F(OpenUrlTest, OnlyWebPagesAreOpened)
 TEST_F(OpenUrlTest, MailAddressesReachTheMailProgramAsMailtoUris)
 {
     RegisterMail();
-    const struct
-    {
-        const char* name;
-        std::wstring address;
-        std::wstring arrives;
-    } cases[] = {
+    const Arrival cases[] = {
         {"plain address", L"user@x.example", L"mailto:user@x.example"},
         {"already a mailto uri", L"mailto:user@x.example", L"mailto:user@x.example"},
         {"scheme in capitals", L"MAILTO:user@x.example", L"MAILTO:user@x.example"},
@@ -221,7 +219,7 @@ TEST_F(OpenUrlTest, MailAddressesReachTheMailProgramAsMailtoUris)
         SCOPED_TRACE(c.name);
         // Both doors lead to the same place: OpenMailTo and OpenURL with the mail flag.
         throughOpenUrl = !throughOpenUrl;
-        const UINT result = throughOpenUrl ? OpenURL(c.address.c_str(), SW_HIDE, TRUE) : OpenMailTo(c.address.c_str());
+        const UINT result = throughOpenUrl ? OpenURL(c.given.c_str(), SW_HIDE, TRUE) : OpenMailTo(c.given.c_str());
         EXPECT_GT(result, 32u);
         const auto started = mail.Wait();
         ASSERT_TRUE(started.has_value());

@@ -1,6 +1,8 @@
 #include "framework/RegKey.h"
 #include "framework/Registrar.h"
 
+#include "TestRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -64,13 +66,7 @@ std::optional<DWORD> ReadDword(const std::wstring& path, const wchar_t* name)
 
 void WriteString(const std::wstring& path, const wchar_t* name, const wchar_t* text)
 {
-    CRegKey key;
-    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                                key.put(), nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(::RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
-                               static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t))),
-              ERROR_SUCCESS);
+    ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, path.c_str(), name, text));
 }
 
 // Every key, value name, type and data below path, in enumeration order, as one string.
@@ -106,8 +102,8 @@ std::wstring Snapshot(const std::wstring& path)
 
 class RegistrarTest : public ::testing::Test {
 protected:
-    void SetUp() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kTestKey); }
-    void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kTestKey); }
+    void SetUp() override { testreg::DeleteTree(HKEY_CURRENT_USER, kTestKey); }
+    void TearDown() override { testreg::DeleteTree(HKEY_CURRENT_USER, kTestKey); }
 
     HRESULT Register(const std::wstring& script) { return registrar.RunScript(script, RegistrarMode::Register); }
     HRESULT Unregister(const std::wstring& script) { return registrar.RunScript(script, RegistrarMode::Unregister); }
@@ -258,7 +254,7 @@ TEST_F(RegistrarTest, DecodesScriptData)
         {"truncated", narrow.substr(0, 40), kRegistrarSyntaxError},
     };
     for (const Case& c : cases) {
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kTestKey);
+        testreg::DeleteTree(HKEY_CURRENT_USER, kTestKey);
         EXPECT_EQ(registrar.RunScriptData(c.bytes.data(), c.bytes.size(), RegistrarMode::Register), c.expected)
             << c.what;
         EXPECT_EQ(ReadString(Sub(L"D"), nullptr),

@@ -2,6 +2,7 @@
 // leaves, and objects created by class id from this separate process, also across apartments.
 
 #include "LoadedModule.h"
+#include "TestRegistry.h"
 
 #include "brenthax.h"
 
@@ -202,8 +203,7 @@ TEST(Registration, FailurePartWayIsReturnedAndStopsTheLaterSteps)
         EXPECT_EQ(module.registerServer(), HRESULT_FROM_WIN32(ERROR_CHILD_MUST_BE_VOLATILE));
     }
     const Snapshot partial = Registered();
-    RegDeleteTreeW(HKEY_CLASSES_ROOT, progId);
-    RegDeleteKeyW(HKEY_CLASSES_ROOT, progId);
+    testreg::DeleteTree(HKEY_CLASSES_ROOT, progId);
 
     // What was written before the failure stays; the trigger class and the proxy/stub never came.
     EXPECT_EQ(Value(partial, L"CLSID\\" + GuidText(CLSID_SpecialOffer) + L"\\InprocServer32", L"ThreadingModel"),

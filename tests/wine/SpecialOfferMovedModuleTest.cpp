@@ -83,8 +83,7 @@ TEST_F(MovedModule, BuyNowStartsTheUpgradeProgramOfTheModulesFolder)
 {
     launch::Stub besideTests{L"VexoUpgrade.exe"};
     // The copy's stub writes its record beside itself.
-    const std::wstring record = m_folder + L"\\VexoUpgrade" + kStubRecordExtension;
-    ::DeleteFileW(record.c_str());
+    const launch::Stub besideCopy{(CopyPlace().first + L"\\VexoUpgrade.exe").c_str()};
     ISpecialOffer* offer = CreateOffer();
     ASSERT_NE(offer, nullptr);
     long result = 0;
@@ -99,22 +98,9 @@ TEST_F(MovedModule, BuyNowStartsTheUpgradeProgramOfTheModulesFolder)
     offer->Release();
     EXPECT_EQ(result, IDOK);
 
-    std::wstring text;
-    for (int waited = 0; waited < 200 && text.empty(); ++waited) {
-        const HANDLE file = ::CreateFileW(record.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            ::Sleep(50);
-            continue;
-        }
-        text.resize(::GetFileSize(file, nullptr) / sizeof(wchar_t));
-        DWORD read = 0;
-        ::ReadFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &read, nullptr);
-        ::CloseHandle(file);
-    }
-    ::DeleteFileW(record.c_str());
-    ASSERT_FALSE(text.empty()) << "the upgrade program beside the copy did not run";
-    const std::wstring commandLine = text.substr(text.find(L'\n') + 1);
+    const auto started = besideCopy.Wait();
+    ASSERT_TRUE(started.has_value()) << "the upgrade program beside the copy did not run";
+    const std::wstring& commandLine = started->commandLine;
     EXPECT_EQ(commandLine, L"\"" + m_upgrade + L"\" SendData O102");
     const auto arguments = launch::Arguments(commandLine);
     ASSERT_EQ(arguments.size(), 3u);

@@ -3,14 +3,7 @@ brenthax_add_wine_test(theme_backends SOURCES ThemeBackEndTest.cpp LABELS gui)
 # Children of the classic-look test switch the prefix's visual style off for their lifetime.
 set_tests_properties(theme_backends PROPERTIES RESOURCE_LOCK theme_manager_key)
 brenthax_add_wine_test(theme_button SOURCES ThemeButtonTest.cpp ThemeButtonTest.rc LABELS gui)
-set_tests_properties(theme_button PROPERTIES RESOURCE_LOCK theme_manager_key FIXTURES_REQUIRED theme_button_unmanaged)
-# No window manager runs under Xvfb, and Wine waits two seconds for one each time a managed window is
-# hidden or destroyed. The button test's windows are left unmanaged: shown and mapped all the same,
-# without the wait.
-add_test(NAME theme_button_unmanaged_windows
-         COMMAND ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh reg add
-                 "HKCU\\Software\\Wine\\AppDefaults\\test_theme_button.exe\\X11 Driver" /v Managed /d N /f)
-set_tests_properties(theme_button_unmanaged_windows PROPERTIES LABELS "wine;gui" FIXTURES_SETUP theme_button_unmanaged)
+set_tests_properties(theme_button PROPERTIES RESOURCE_LOCK theme_manager_key)
 
 # The gallery of buttons in every state and layout, for the screenshots.
 add_executable(theme_button_gallery theme_button/ThemeButtonGallery.cpp theme_button/ThemeButtonGallery.rc)

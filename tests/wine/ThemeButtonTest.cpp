@@ -167,6 +167,14 @@ int CountColour(const std::vector<std::uint32_t>& pixels, COLORREF colour)
     return count;
 }
 
+// One image (and its disabled form) given to the button: what the setter answers, how many images stay.
+struct ImageCase {
+    const char* name;
+    UINT image, disabled;
+    BOOL result;
+    int images;
+};
+
 }  // namespace
 
 // ---- the class ----
@@ -183,12 +191,7 @@ TEST(ThemeButton, CarriesItsRunTimeClass)
 
 TEST_F(ShownDialog, SetBitmapsReportsWhatItCouldLoad)
 {
-    const struct {
-        const char* name;
-        UINT bitmap, disabled;
-        BOOL result;
-        int images;
-    } cases[] = {
+    const ImageCase cases[] = {
         {"bitmap", IDB_CHECK, 0, TRUE, 1},
         {"bitmap and disabled bitmap", IDB_CHECK, IDB_CHECK_DISABLED, TRUE, 2},
         {"no bitmap", 0, IDB_CHECK_DISABLED, FALSE, 0},
@@ -197,7 +200,7 @@ TEST_F(ShownDialog, SetBitmapsReportsWhatItCouldLoad)
     };
     for (const auto& c : cases) {
         dialog.install.SetBitmaps(IDB_ARROW, 0, 24, 24, kMagenta);  // an old image that must go
-        EXPECT_EQ(dialog.install.SetBitmaps(c.bitmap, c.disabled, 24, 24, kMagenta), c.result) << c.name;
+        EXPECT_EQ(dialog.install.SetBitmaps(c.image, c.disabled, 24, 24, kMagenta), c.result) << c.name;
         EXPECT_EQ(dialog.install.ImageCount(), c.images) << c.name;
     }
     EXPECT_TRUE(dialog.install.SetBitmap(IDB_CHECK, 24, 24, kMagenta));
@@ -206,19 +209,14 @@ TEST_F(ShownDialog, SetBitmapsReportsWhatItCouldLoad)
 
 TEST_F(ShownDialog, SetIconsPicksTheIconsOfTheModule)
 {
-    const struct {
-        const char* name;
-        UINT icon, disabled;
-        BOOL result;
-        int images;
-    } cases[] = {
+    const ImageCase cases[] = {
         {"icon", IDI_DOT, 0, TRUE, 1},
         {"icon twice", IDI_DOT, IDI_DOT, TRUE, 2},
         {"missing icon", 999, IDI_DOT, FALSE, 0},
         {"missing disabled icon", IDI_DOT, 999, FALSE, 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(dialog.install.SetIcons(c.icon, c.disabled, 24, 24), c.result) << c.name;
+        EXPECT_EQ(dialog.install.SetIcons(c.image, c.disabled, 24, 24), c.result) << c.name;
         EXPECT_EQ(dialog.install.ImageCount(), c.images) << c.name;
     }
     EXPECT_TRUE(dialog.install.SetIcon(IDI_DOT, 24, 24));

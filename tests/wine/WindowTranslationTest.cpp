@@ -18,6 +18,7 @@
 #include "module/QuorlWinApp.h"
 
 #include "CountingPage.h"
+#include "OfferDialogDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -232,16 +233,6 @@ TEST_F(TranslationFixture, FormatsUseATranslationOnlyWithTheSameConversions)
     EXPECT_STREQ(out, L"5 éléments");
 }
 
-BOOL CALLBACK FindShownDialog(HWND window, LPARAM found)
-{
-    wchar_t name[16] = {};
-    ::GetClassNameW(window, name, 16);
-    if (lstrcmpW(name, L"#32770") != 0 || !::IsWindowVisible(window))
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
 // Reads the text of the message box the test's thread shows and presses OK.
 std::wstring AnswerMessageBox(std::function<void()> show)
 {
@@ -250,9 +241,7 @@ std::wstring AnswerMessageBox(std::function<void()> show)
     const DWORD threadId = ::GetCurrentThreadId();
     std::thread watcher([&] {
         for (int i = 0; i < 500 && !done; ++i) {
-            HWND box = nullptr;
-            ::EnumThreadWindows(threadId, FindShownDialog,
-                reinterpret_cast<LPARAM>(&box));
+            const HWND box = offerui::FindDialog(threadId);
             if (box != nullptr) {
                 wchar_t text[128] = {};
                 ::GetDlgItemTextW(box, 0xFFFF, text, 128);
