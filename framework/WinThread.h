@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+class CWnd;
+
 class CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
 
@@ -20,4 +22,9 @@ public:
     // The thread's handle and id; not owned here: whoever starts the thread owns the handle.
     HANDLE m_hThread = nullptr;
     DWORD m_nThreadID = 0;
+    // The thread's main window (not owned), or null.
+    CWnd* m_pMainWnd = nullptr;
 };
+
+/// The calling thread's main window when its thread object has one, else the application's; or null.
+CWnd* AfxGetMainWnd() noexcept;

@@ -10,4 +10,6 @@ enum : int {
     kInitApplication = 2,
     kInitOfferSerialList = 3,
     kInitModuleLanguageLock = 4,
+    kInitTaskbarCreatedMessage = 5,
+    kInitTrayOwnerPopup = 6,
 };

@@ -25,3 +25,7 @@ add_library(test_thread_state_probe SHARED thread_state_probe/ThreadStateProbe.c
 set_target_properties(test_thread_state_probe PROPERTIES PREFIX "" OUTPUT_NAME ThreadStateProbe)
 target_link_libraries(test_thread_state_probe PRIVATE brenthax_win brenthax_core brenthax_warnings)
 add_dependencies(test_framework_windows test_thread_state_probe)
+
+# The notification-area icon window against Wine's tray; tray tests share the one notification area.
+brenthax_add_wine_test(system_tray SOURCES SystemTrayTest.cpp SystemTrayTest.rc LABELS gui)
+set_tests_properties(system_tray PROPERTIES RESOURCE_LOCK notification_area)
