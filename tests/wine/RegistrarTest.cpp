@@ -1,7 +1,7 @@
 #include "framework/RegKey.h"
 #include "framework/Registrar.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "advertising/RegistryStrings.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

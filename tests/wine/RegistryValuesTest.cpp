@@ -1,6 +1,6 @@
 #include "advertising/RegistryValues.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // the special offer created through COM, ShowSpecialOffer called with the host's window, and the
 // dialog read and driven like a user would.
 
-#include "LaunchRecords.h"
-#include "OfferDialogDriver.h"
-#include "TestRegistry.h"
 #include "policy_provider/TestPolicyProvider.h"
+#include "support/LaunchRecords.h"
+#include "support/OfferDialogDriver.h"
+#include "support/TestRegistry.h"
 
 #include "brenthax.h"
 

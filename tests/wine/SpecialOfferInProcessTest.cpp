@@ -7,9 +7,9 @@
 #include "framework/GdiObject.h"
 #include "framework/ModuleState.h"
 
-#include "LaunchRecords.h"
-#include "OfferDialogDriver.h"
-#include "TestRegistry.h"
+#include "support/LaunchRecords.h"
+#include "support/OfferDialogDriver.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "advertising/SpecialOfferRules.h"
 #include "advertising/SpecialOfferTable.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
