@@ -1,4 +1,4 @@
-#include "TrayProbe.h"
+#include "support/TrayProbe.h"
 #include "system_tray/SystemTrayIds.h"
 
 #include "framework/DllStartup.h"
