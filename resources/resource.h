@@ -27,6 +27,13 @@
 #define IDS_SO_SPECIAL_OFFER 535
 #define IDS_SO_VEXO_INCREDIBLE_OFFER 537
 
+// Tray offer: the icon's tip, the balloon's title and text, and the two frames of its animation.
+#define IDS_TRAY_OFFER_TIP 538
+#define IDS_TRAY_BALLOON_TITLE 181
+#define IDS_TRAY_BALLOON_TEXT 180
+#define IDI_TRAY_OFFER_FRAME_A 148
+#define IDI_TRAY_OFFER_FRAME_B 149
+
 // Special-offer dialog: templates, pictures and control ids
 #define IDD_SPECIAL_OFFER 141
 #define IDD_SPECIAL_OFFER_EXIT 142

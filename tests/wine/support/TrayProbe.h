@@ -75,18 +75,12 @@ inline std::vector<HWND> VisibleIcons()
     return icons;
 }
 
-/// The texts of the visible balloons (tooltips of the tray's process).
-inline std::vector<std::wstring> VisibleBalloons()
+/// The visible balloons (tooltips of the tray's process).
+inline std::vector<HWND> BalloonWindows()
 {
     struct Search {
         DWORD process = 0;
-        std::vector<std::wstring> texts;
-    } search;
-    HWND tray = TrayWindow();
-    if (tray == nullptr)
-        return {};
-    ::GetWindowThreadProcessId(tray, &search.process);
-    struct Visit {
+        std::vector<HWND> windows;
         static BOOL CALLBACK Each(HWND window, LPARAM param)
         {
             auto* s = reinterpret_cast<Search*>(param);
@@ -94,17 +88,30 @@ inline std::vector<std::wstring> VisibleBalloons()
             ::GetClassNameW(window, name, 64);
             DWORD process = 0;
             ::GetWindowThreadProcessId(window, &process);
-            if (process == s->process && ::lstrcmpW(name, L"tooltips_class32") == 0 && ::IsWindowVisible(window)) {
-                wchar_t text[1024] = {};
-                ::SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                                      2000, nullptr);
-                s->texts.emplace_back(text);
-            }
+            if (process == s->process && ::lstrcmpW(name, L"tooltips_class32") == 0 && ::IsWindowVisible(window))
+                s->windows.push_back(window);
             return TRUE;
         }
-    };
-    ::EnumWindows(Visit::Each, reinterpret_cast<LPARAM>(&search));
-    return search.texts;
+    } search;
+    HWND tray = TrayWindow();
+    if (tray == nullptr)
+        return {};
+    ::GetWindowThreadProcessId(tray, &search.process);
+    ::EnumWindows(Search::Each, reinterpret_cast<LPARAM>(&search));
+    return search.windows;
+}
+
+/// The texts of the visible balloons.
+inline std::vector<std::wstring> VisibleBalloons()
+{
+    std::vector<std::wstring> texts;
+    for (HWND window : BalloonWindows()) {
+        wchar_t text[1024] = {};
+        ::SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                              nullptr);
+        texts.emplace_back(text);
+    }
+    return texts;
 }
 
 /// Waits (pumping) for a visible balloon with text; true when one showed.
