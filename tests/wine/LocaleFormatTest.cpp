@@ -120,6 +120,33 @@ protected:
         EXPECT_EQ(midnight, time);
     }
 
+    // The sample, its masks, fields and a number come out as the row says.
+    static void ExpectWritesAsRow(const CLocaleFormat& format, const LocaleRow& row)
+    {
+        EXPECT_EQ(format.GetLocale(), row.lcid);
+        CString text;
+        const CTime sample = LocalTime(1996, 2, 29, 10, 36, 59);
+        EXPECT_EQ(format.FormatDate(kSample, text), kLocaleDone);
+        EXPECT_EQ(text, row.date);
+        EXPECT_EQ(format.FormatTime(kSample, text), kLocaleDone);
+        EXPECT_EQ(text, row.time);
+        EXPECT_EQ(format.FormatDate(sample, text), kLocaleDone);
+        EXPECT_EQ(text, row.date);
+        EXPECT_EQ(format.FormatTime(sample, text), kLocaleDone);
+        EXPECT_EQ(text, row.time);
+        EXPECT_EQ(format.FormatTime(LocalTime(1996, 2, 29, 13, 30, 0), text), kLocaleDone);
+        EXPECT_EQ(text, row.afternoon);
+        EXPECT_EQ(format.FormatDateMask(text), kLocaleDone);
+        EXPECT_EQ(text, Mask(row.dateMask));
+        EXPECT_EQ(format.FormatTimeMask(text), kLocaleDone);
+        EXPECT_EQ(text, Mask(row.timeMask));
+        EXPECT_EQ(format.FormatTimeFields(9, 5, 7, text), kLocaleDone);
+        EXPECT_EQ(text, row.fields);
+        CString number = L"-1234567.891";
+        EXPECT_EQ(format.FormatNumber(number, 2), kLocaleDone);
+        EXPECT_EQ(number, row.number);
+    }
+
     const LocaleRow* m_row = nullptr;
 };
 
@@ -129,25 +156,7 @@ TEST_F(LocaleFormatTest, TheSampleFormatsAsThePlatformWritesIt)
 {
     const CLocaleFormat format;
     ASSERT_TRUE(format.IsValid());
-    EXPECT_EQ(format.GetLocale(), m_row->lcid);
-    CString text;
-    EXPECT_EQ(format.FormatDate(kSample, text), kLocaleDone);
-    EXPECT_EQ(text, m_row->date);
-    EXPECT_EQ(format.FormatTime(kSample, text), kLocaleDone);
-    EXPECT_EQ(text, m_row->time);
-    const CTime sample = LocalTime(1996, 2, 29, 10, 36, 59);
-    EXPECT_EQ(format.FormatDate(sample, text), kLocaleDone);
-    EXPECT_EQ(text, m_row->date);
-    EXPECT_EQ(format.FormatTime(sample, text), kLocaleDone);
-    EXPECT_EQ(text, m_row->time);
-    EXPECT_EQ(format.FormatTime(LocalTime(1996, 2, 29, 13, 30, 0), text), kLocaleDone);
-    EXPECT_EQ(text, m_row->afternoon);
-    EXPECT_EQ(format.FormatDateMask(text), kLocaleDone);
-    EXPECT_EQ(text, Mask(m_row->dateMask));
-    EXPECT_EQ(format.FormatTimeMask(text), kLocaleDone);
-    EXPECT_EQ(text, Mask(m_row->timeMask));
-    EXPECT_EQ(format.FormatTimeFields(9, 5, 7, text), kLocaleDone);
-    EXPECT_EQ(text, m_row->fields);
+    ExpectWritesAsRow(format, *m_row);
 }
 
 TEST_F(LocaleFormatTest, DatesAndTimesAreThoseOfThePlatformsOwnFormats)
@@ -248,22 +257,12 @@ TEST_F(LocaleFormatTest, AThreadLocaleApartFromTheUsersIsUsedThroughout)
     EXPECT_EQ(format.GetLocale(), other);
     const LocaleRow* row = FindRow(other);
     ASSERT_NE(row, nullptr);
-    CString text;
-    EXPECT_EQ(format.FormatDate(kSample, text), kLocaleDone);
-    EXPECT_EQ(text, row->date);
-    EXPECT_EQ(format.FormatTime(kSample, text), kLocaleDone);
-    EXPECT_EQ(text, row->time);
-    EXPECT_EQ(format.FormatTime(LocalTime(1996, 2, 29, 13, 30, 0), text), kLocaleDone);
-    EXPECT_EQ(text, row->afternoon);
-    EXPECT_EQ(format.FormatTimeMask(text), kLocaleDone);
-    EXPECT_EQ(text, Mask(row->timeMask));
-    CString number = L"-1234567.891";
-    EXPECT_EQ(format.FormatNumber(number, 2), kLocaleDone);
-    EXPECT_EQ(number, row->number);
+    ExpectWritesAsRow(format, *row);
     ExpectParsesBack(format, LocalTime(1996, 2, 29, 13, 30, 0));
     // A later object of the user's locale is not touched by it.
     ::SetThreadLocale(m_row->lcid);
     const CLocaleFormat own;
+    CString text;
     EXPECT_EQ(own.FormatTime(kSample, text), kLocaleDone);
     EXPECT_EQ(text, m_row->time);
 }
