@@ -115,7 +115,11 @@ int main()
         return 2;
     int i = 1;
     if (i + 1 < count && std::wstring(args[i]) == L"--thread-locale") {
-        ::SetThreadLocale(static_cast<LCID>(std::wcstoul(args[i + 1], nullptr, 16)));
+        if (!::SetThreadLocale(static_cast<LCID>(std::wcstoul(args[i + 1], nullptr, 16)))) {
+            std::fwprintf(stderr, L"the thread locale %ls cannot be set\n", args[i + 1]);
+            ::LocalFree(args);
+            return 2;
+        }
         i += 2;
     }
     int status = 0;
