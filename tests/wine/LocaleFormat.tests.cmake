@@ -1,18 +1,14 @@
-# Locale formatting of dates, times and numbers, once per locale; the locale comes from
-# BRENTHAX_LANG (cmake/wine-run.sh), the zone from TZ, and each run checks its LCID first.
+# Locale formatting of dates, times and numbers, once per locale; the zone comes from TZ, and each
+# run checks its LCID (BRENTHAX_EXPECT_LCID) first.
 # The whole program in German, in Berlin's zone; then the locale tests in the other locales, in UTC.
-brenthax_add_wine_test(locale_format SOURCES LocaleFormatTest.cpp)
-set_tests_properties(locale_format PROPERTIES
-    ENVIRONMENT "BRENTHAX_LANG=de_DE.UTF-8;BRENTHAX_EXPECT_LCID=0407;TZ=Europe/Berlin")
-set(locale_zone_test LocaleFormatTest.LocalTimeFollowsTheZoneAndTheDatesDaylightSaving)
+brenthax_add_wine_test(locale_format SOURCES LocaleFormatTest.cpp
+    LOCALE de_DE.UTF-8 ENVIRONMENT BRENTHAX_EXPECT_LCID=0407 TZ=Europe/Berlin)
 foreach(locale_case "en_US;0409" "fr_FR;040C" "ja_JP;0411" "ko_KR;0412")
     list(GET locale_case 0 locale)
     list(GET locale_case 1 lcid)
-    add_test(NAME locale_format_${locale}
-             COMMAND test_locale_format --gtest_color=no --gtest_filter=-${locale_zone_test}
-             WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-    set_tests_properties(locale_format_${locale} PROPERTIES LABELS wine
-        ENVIRONMENT "BRENTHAX_LANG=${locale}.UTF-8;BRENTHAX_EXPECT_LCID=${lcid};TZ=UTC")
+    brenthax_add_wine_test(locale_format_${locale} RUN locale_format
+        ARGS --gtest_filter=-LocaleFormatTest.LocalTimeFollowsTheZoneAndTheDatesDaylightSaving
+        LOCALE ${locale}.UTF-8 ENVIRONMENT BRENTHAX_EXPECT_LCID=${lcid} TZ=UTC)
 endforeach()
 
 # The console probe, to check a locale by hand or from a script.
