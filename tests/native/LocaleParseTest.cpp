@@ -356,15 +356,19 @@ TEST(LocaleValues, AFailedReadStopsThereAndLeavesTheLocaleNotValid)
         SCOPED_TRACE(testing::Message() << "failing read " << static_cast<int>(item));
         FakeLocale locale;
         locale.failing = &item;
+        locale.values[LocaleItem::HourLeadingZero] = L"1";
         const LocaleValues values = locale.Read();
         EXPECT_FALSE(values.valid);
+        const std::size_t failed = static_cast<std::size_t>(&item - kLocaleReadOrder);
         ASSERT_FALSE(locale.asked.empty());
         EXPECT_EQ(locale.asked.back(), item);
-        EXPECT_EQ(locale.asked.size(), static_cast<std::size_t>(&item - kLocaleReadOrder) + 1);
-        // The value read last is kept, the one after the failure stays empty.
-        EXPECT_EQ(values.dateSeparator.empty(), item == LocaleItem::DateSeparator);
-        EXPECT_EQ(values.hourLeadingZero, false);
-        EXPECT_EQ(values.number.thousandSeparator.empty(), &item <= &kLocaleReadOrder[10]);
+        EXPECT_EQ(locale.asked.size(), failed + 1);
+        // Values read before the failure are kept, those from it on stay empty: the date separator
+        // is read first, the thousand separator eleventh, the hour's leading zero last.
+        ASSERT_EQ(kLocaleReadOrder[10], LocaleItem::ThousandSeparator);
+        EXPECT_EQ(values.dateSeparator.empty(), failed == 0);
+        EXPECT_EQ(values.number.thousandSeparator.empty(), failed <= 10);
+        EXPECT_FALSE(values.hourLeadingZero);
     }
 }
 
