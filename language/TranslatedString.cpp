@@ -3,7 +3,7 @@
 #include "framework/FormatStrings.h"
 #include "language/FormatConversions.h"
 #include "language/StringTableBlock.h"
-#include "language/TranslationWin.h"
+#include "language/TranslationTableWin.h"
 
 #include <algorithm>
 #include <cstdarg>

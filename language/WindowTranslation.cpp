@@ -3,7 +3,7 @@
 #include "framework/ComboBox.h"
 #include "framework/PropertyPage.h"
 #include "framework/PropertySheet.h"
-#include "language/LanguageModeType.h"
+#include "language/LanguageModes.h"
 #include "language/TranslatedString.h"
 #include "module/QuorlWinApp.h"
 

@@ -3,9 +3,9 @@
 // CAppSession: the per-process state of the module's UI language, owned by the application object.
 
 #include "language/LanguageId.h"
-#include "language/LanguageMode.h"
-#include "language/LanguageModeType.h"
-#include "language/WishedLanguageList.h"
+#include "language/LanguageModes.h"
+#include "language/LanguageModesWin.h"
+#include "language/WishedLanguages.h"
 
 #include <windows.h>
 

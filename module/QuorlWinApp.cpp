@@ -4,7 +4,7 @@
 #include "language/DebugLog.h"
 #include "language/HelpFileSearchWin.h"
 #include "language/TranslatedString.h"
-#include "language/WishedLanguages.h"
+#include "language/WishedLanguagesWin.h"
 
 #include <commctrl.h>
 

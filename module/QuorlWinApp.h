@@ -6,7 +6,7 @@
 #include "framework/String.h"
 #include "framework/WinApp.h"
 #include "language/LanguageId.h"
-#include "language/LanguageModeType.h"
+#include "language/LanguageModes.h"
 #include "module/AppSession.h"
 
 #include <cstdint>

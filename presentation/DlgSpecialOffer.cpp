@@ -10,7 +10,7 @@
 #include "framework/ModuleState.h"
 #include "framework/StartProcess.h"
 #include "language/TranslatedString.h"
-#include "language/TranslationWin.h"
+#include "language/TranslationTableWin.h"
 #include "language/WindowTranslation.h"
 #include "presentation/OfferText.h"
 #include "presentation/UpgradeCommandLine.h"

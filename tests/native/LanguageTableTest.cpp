@@ -1,6 +1,5 @@
-#include "language/LanguageArchive.h"
+#include "language/DictionaryArchive.h"
 #include "language/LanguageId.h"
-#include "language/LanguageLibraryVersion.h"
 #include "language/LanguageTable.h"
 #include "language/ModuleVersion.h"
 #include "language/NarrowText.h"

@@ -1,8 +1,8 @@
-#include "language/DictionaryWin.h"
+#include "language/DictionaryArchive.h"
+#include "language/DictionaryArchiveWin.h"
 #include "language/LanguageWin.h"
-#include "language/MergedDictionary.h"
 #include "language/TranslationTable.h"
-#include "language/TranslationWin.h"
+#include "language/TranslationTableWin.h"
 #include "resources/resource.h"
 
 #include "LoadedModule.h"

@@ -8,15 +8,13 @@
 #include "framework/DllStartup.h"
 #include "framework/LockedValue.h"
 #include "framework/ModuleState.h"
-#include "language/BuiltInLanguageMode.h"
 #include "language/DebugLog.h"
-#include "language/DictionaryLanguageMode.h"
 #include "language/HelpFileSearchWin.h"
+#include "language/LanguageModesWin.h"
 #include "language/LanguageWin.h"
 #include "language/ModuleLanguage.h"
-#include "language/NlsLanguageMode.h"
-#include "language/TranslationWin.h"
-#include "language/WishedLanguages.h"
+#include "language/TranslationTableWin.h"
+#include "language/WishedLanguagesWin.h"
 #include "module/QuorlWinApp.h"
 
 #include <gtest/gtest.h>

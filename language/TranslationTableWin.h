@@ -1,8 +1,7 @@
 #pragma once
 
-#include "language/CodePageText.h"
+#include "language/DictionaryArchive.h"
 #include "language/LanguageId.h"
-#include "language/MergedDictionary.h"
 #include "language/TranslationTable.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "language/NlsModuleName.h"
+#include "language/LanguageModes.h"
 
 #include "language/AsciiCase.h"
 

@@ -1,12 +1,73 @@
-#include "language/NlsLanguageMode.h"
+#include "language/LanguageModesWin.h"
 
 #include "framework/ModuleFileName.h"
 #include "framework/ModuleState.h"
 #include "language/AsciiCase.h"
-#include "language/NlsModuleName.h"
+#include "language/DictionaryArchive.h"
+#include "language/DictionaryArchiveWin.h"
+#include "language/LanguageModes.h"
+#include "language/TranslationTableWin.h"
 #include "module/QuorlWinApp.h"
 
+#include <new>
 #include <vector>
+
+namespace {
+
+template <class Mode>
+std::unique_ptr<CLanguageMode> MakeMode() noexcept
+{
+    try {
+        return std::make_unique<Mode>();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+BOOL CreateLanguageMode(LanguageModeType type, std::unique_ptr<CLanguageMode>& mode) noexcept
+{
+    switch (type) {
+    case LanguageModeType::BuiltIn:
+        mode = MakeMode<CBuiltInLanguageMode>();
+        return TRUE;
+    case LanguageModeType::Satellite:
+        mode = MakeMode<CNlsLanguageMode>();
+        return TRUE;
+    case LanguageModeType::Dictionary:
+        mode = MakeMode<CDictionaryLanguageMode>();
+        return TRUE;
+    }
+    mode = MakeMode<CBuiltInLanguageMode>();
+    return FALSE;
+}
+
+BOOL CBuiltInLanguageMode::SetLanguage(const LanguageId& language)
+{
+    return language.IsEnglish();
+}
+
+BOOL CBuiltInLanguageMode::IsLanguageAvailable(const LanguageId& language)
+{
+    return language.IsEnglish();
+}
+
+BOOL CDictionaryLanguageMode::SetLanguage(const LanguageId& language)
+{
+    if (!m_dictionaryLoaded) {
+        const CQuorlWinApp* app = GetQuorlWinApp();
+        if (app == nullptr || LoadDictionary(AfxGetResourceHandle(), app->GetDictionaryResourceId()) == 0)
+            return FALSE;
+        m_dictionaryLoaded = TRUE;
+    }
+    return SelectTranslationLanguage(language) != 0;
+}
+
+BOOL CDictionaryLanguageMode::IsLanguageAvailable(const LanguageId& language)
+{
+    return IsLanguageInDictionary(language) != 0;
+}
 
 namespace {
 

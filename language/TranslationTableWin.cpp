@@ -1,9 +1,8 @@
-#include "language/TranslationWin.h"
+#include "language/TranslationTableWin.h"
 
+#include "language/DictionaryArchive.h"
 #include "language/LanguageWin.h"
-#include "language/MergedDictionary.h"
-#include "language/TranslationSelection.h"
-#include "language/TranslationTableSlot.h"
+#include "language/TranslationTable.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "language/DictionaryWin.h"
+#include "language/DictionaryArchiveWin.h"
 
-#include "language/MergedDictionary.h"
+#include "language/DictionaryArchive.h"
 
 int LoadDictionary(HMODULE module, UINT resourceId)
 {

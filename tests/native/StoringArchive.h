@@ -1,6 +1,8 @@
 #pragma once
 
-#include "language/Archive.h"
+// Test helper: a storing archive, so that the reader can be fed what a writer produces.
+
+#include "language/DictionaryArchive.h"
 
 #include <cstdint>
 #include <string>
@@ -13,10 +15,14 @@ public:
     bool IsStoring() const override { return true; }
 
     /// Appends size bytes.
-    void Write(const void* data, std::uint32_t size) override;
+    void Write(const void* data, std::uint32_t size) override
+    {
+        if (size != 0)
+            m_bytes.append(static_cast<const char*>(data), size);
+    }
 
     /// Reads nothing and gives 0.
-    std::uint32_t Read(void* data, std::uint32_t size) override;
+    std::uint32_t Read(void*, std::uint32_t) override { return 0; }
 
     /// Returns the bytes written so far.
     const std::string& GetBytes() const { return m_bytes; }
