@@ -1,8 +1,8 @@
 #include "advertising/AdverSessionLanguage.h"
 
+#include "application/ModuleLanguage.h"
 #include "framework/ComBoundary.h"
 #include "language/AsciiCase.h"
-#include "language/ModuleLanguage.h"
 
 HRESULT SetAdverSessionLanguage(BSTR code, bool ignoreFailure) noexcept
 {

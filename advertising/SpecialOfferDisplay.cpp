@@ -3,9 +3,9 @@
 #include "advertising/SpecialOffer.h"
 
 #include "advertising/SpecialOfferRules.h"
+#include "application/ModuleLanguage.h"
 #include "framework/ComBoundary.h"
 #include "framework/Wnd.h"
-#include "language/ModuleLanguage.h"
 #include "presentation/DlgSpecialOffer.h"
 
 #include <oleauto.h>

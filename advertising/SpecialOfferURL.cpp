@@ -4,9 +4,9 @@
 #include "advertising/OfferUrlText.h"
 #include "advertising/SharedSettingsWin.h"
 #include "advertising/WebLinkUrlWin.h"
+#include "application/ModuleLanguage.h"
 #include "language/AsciiCase.h"
 #include "language/LanguageWin.h"
-#include "language/ModuleLanguage.h"
 #include "module/InitOrder.h"
 
 #include <windows.h>

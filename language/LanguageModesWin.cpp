@@ -7,7 +7,6 @@
 #include "language/DictionaryArchiveWin.h"
 #include "language/LanguageModes.h"
 #include "language/TranslationTableWin.h"
-#include "module/QuorlWinApp.h"
 
 #include <new>
 #include <vector>
@@ -25,6 +24,11 @@ std::unique_ptr<CLanguageMode> MakeMode() noexcept
 }
 
 } // namespace
+
+const CLanguageModeHost* GetLanguageModeHost() noexcept
+{
+    return dynamic_cast<const CLanguageModeHost*>(AfxGetApp());
+}
 
 BOOL CreateLanguageMode(LanguageModeType type, std::unique_ptr<CLanguageMode>& mode) noexcept
 {
@@ -56,8 +60,8 @@ BOOL CBuiltInLanguageMode::IsLanguageAvailable(const LanguageId& language)
 BOOL CDictionaryLanguageMode::SetLanguage(const LanguageId& language)
 {
     if (!m_dictionaryLoaded) {
-        const CQuorlWinApp* app = GetQuorlWinApp();
-        if (app == nullptr || LoadDictionary(AfxGetResourceHandle(), app->GetDictionaryResourceId()) == 0)
+        const CLanguageModeHost* host = GetLanguageModeHost();
+        if (host == nullptr || LoadDictionary(AfxGetResourceHandle(), host->GetDictionaryResourceId()) == 0)
             return FALSE;
         m_dictionaryLoaded = TRUE;
     }
@@ -99,7 +103,8 @@ CNlsLanguageMode::~CNlsLanguageMode()
 
 BOOL CNlsLanguageMode::SetLanguage(const LanguageId& language)
 {
-    const CQuorlWinApp* app = GetQuorlWinApp();
+    const CLanguageModeHost* host = GetLanguageModeHost();
+    const CWinApp* app = host != nullptr ? &host->GetHostApp() : nullptr;
     if (AsciiCompareNoCase(language.GetCode(), "ENG") == 0) {
         if (app == nullptr)
             return FALSE;
@@ -124,7 +129,8 @@ BOOL CNlsLanguageMode::IsLanguageAvailable(const LanguageId& language)
 
 UniqueLibrary CNlsLanguageMode::LoadNlsModule(const LanguageId& language) const
 {
-    const CQuorlWinApp* app = GetQuorlWinApp();
+    const CLanguageModeHost* host = GetLanguageModeHost();
+    const CWinApp* app = host != nullptr ? &host->GetHostApp() : nullptr;
     if (app == nullptr || !language.IsValid())
         return nullptr;
     const std::wstring exeName = app->m_pszExeName != nullptr ? app->m_pszExeName : L"";

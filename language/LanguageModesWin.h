@@ -1,12 +1,30 @@
 #pragma once
 
+#include "framework/WinApp.h"
 #include "language/LanguageId.h"
 #include "language/LanguageModes.h"
 #include "language/LanguageWin.h"
 
 #include <windows.h>
+#include <cstdint>
 #include <memory>
 #include <string>
+
+/// What the language modes ask of the application they serve. The module's application class
+/// carries it; the modes find it as the framework's current application.
+class CLanguageModeHost {
+public:
+    /// Returns the resource id of the translation dictionary.
+    virtual std::uint32_t GetDictionaryResourceId() const noexcept = 0;
+    /// Returns the application object that is this host.
+    virtual const CWinApp& GetHostApp() const noexcept = 0;
+
+protected:
+    ~CLanguageModeHost() = default;
+};
+
+/// Returns the framework's current application when it is a language-mode host, else null.
+const CLanguageModeHost* GetLanguageModeHost() noexcept;
 
 // CLanguageMode: the strategy by which the module shows its texts in a UI language.
 

@@ -5,17 +5,17 @@
 #include "TestRegistry.h"
 #include "TraceFile.h"
 
+#include "application/AppSession.h"
+#include "application/ModuleLanguage.h"
+#include "application/QuorlWinApp.h"
 #include "framework/DllStartup.h"
 #include "framework/LockedValue.h"
 #include "framework/ModuleState.h"
-#include "language/DebugLog.h"
 #include "language/HelpFileSearchWin.h"
 #include "language/LanguageModesWin.h"
 #include "language/LanguageWin.h"
-#include "language/ModuleLanguage.h"
 #include "language/TranslationTableWin.h"
 #include "language/WishedLanguagesWin.h"
-#include "module/QuorlWinApp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "module/AppSession.h"
+#include "application/AppSession.h"
 
-#include "language/DebugLog.h"
-#include "module/QuorlWinApp.h"
+#include "application/QuorlWinApp.h"
 
 #include <objbase.h>
-
+#include <cstdio>
+#include <memory>
 #include <string>
 
 CAppSession::CAppSession(CQuorlWinApp* app, LanguageModeType modeType) noexcept
@@ -52,4 +52,23 @@ BOOL CAppSession::TryLanguages(const WishedLanguageList& list, std::uint32_t dic
         DebugLog("Setting this language failed");
     }
     return FALSE;
+}
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+} // namespace
+
+void DebugLog(std::string_view line) noexcept
+{
+    // Opening for appending creates a missing file but never a missing folder; text mode ends the
+    // line with a carriage return and a line feed.
+    const std::unique_ptr<std::FILE, FileCloser> file(::_wfopen(kDebugLogPath, L"a"));
+    if (!file)
+        return;
+    std::fwrite(line.data(), 1, line.size(), file.get());
+    std::fputc('\n', file.get());
 }

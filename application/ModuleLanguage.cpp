@@ -1,9 +1,9 @@
-#include "language/ModuleLanguage.h"
+#include "application/ModuleLanguage.h"
 
+#include "application/QuorlWinApp.h"
 #include "language/AsciiCase.h"
 #include "language/LanguageWin.h"
 #include "module/InitOrder.h"
-#include "module/QuorlWinApp.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "language/TranslatedString.h"
+#include "application/TranslatedStringWin.h"
 
+#include "application/TranslatedString.h"
 #include "framework/FormatStrings.h"
-#include "language/FormatConversions.h"
-#include "language/StringTableBlock.h"
 #include "language/TranslationTableWin.h"
 
 #include <algorithm>

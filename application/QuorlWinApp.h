@@ -3,17 +3,18 @@
 // CQuorlWinApp: the application base class of the module. It adds the per-process session that
 // holds the UI-language state; every reader of that state reaches it through GetQuorlWinApp.
 
+#include "application/AppSession.h"
 #include "framework/String.h"
 #include "framework/WinApp.h"
 #include "language/LanguageId.h"
 #include "language/LanguageModes.h"
-#include "module/AppSession.h"
+#include "language/LanguageModesWin.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class CQuorlWinApp : public CWinApp {
+class CQuorlWinApp : public CWinApp, public CLanguageModeHost {
     DECLARE_DYNAMIC(CQuorlWinApp)
 
 public:
@@ -30,7 +31,9 @@ public:
     /// Returns the current UI language; none without a session.
     LanguageId GetCurrentLanguage() const noexcept;
     /// Returns the dictionary resource id; E_FAIL (as a number) without a session.
-    std::uint32_t GetDictionaryResourceId() const noexcept;
+    std::uint32_t GetDictionaryResourceId() const noexcept override;
+    /// Returns this application, for the language modes.
+    const CWinApp& GetHostApp() const noexcept override { return *this; }
 
     /// Switches the session to the mode type when it differs, then selects the first wished language
     /// that works with the dictionary id; FALSE without a session or when none works.

@@ -1,17 +1,17 @@
 #pragma once
 
-// CAppSession: the per-process state of the module's UI language, owned by the application object.
-
 #include "language/LanguageId.h"
 #include "language/LanguageModes.h"
 #include "language/LanguageModesWin.h"
 #include "language/WishedLanguages.h"
 
 #include <windows.h>
-
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+
+// CAppSession: the per-process state of the module's UI language, owned by the application object.
 
 class CQuorlWinApp;
 
@@ -65,3 +65,10 @@ private:
     // COM can only be uninitialised on the thread that initialised it.
     DWORD m_comThreadId = 0;
 };
+
+/// The trace file of the UI-language choice.
+inline constexpr const wchar_t* kDebugLogPath = L"c:\\temp\\debug.txt";
+
+/// Appends the line and a line end to the trace file when its folder exists; never creates the folder,
+/// and a failure to write is silent.
+void DebugLog(std::string_view line) noexcept;

@@ -1,9 +1,9 @@
-#include "module/QuorlWinApp.h"
+#include "application/QuorlWinApp.h"
 
+#include "application/AppSession.h"
+#include "application/TranslatedStringWin.h"
 #include "framework/ModuleFileName.h"
-#include "language/DebugLog.h"
 #include "language/HelpFileSearchWin.h"
-#include "language/TranslatedString.h"
 #include "language/WishedLanguagesWin.h"
 
 #include <commctrl.h>
