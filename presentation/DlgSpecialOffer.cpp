@@ -1,9 +1,9 @@
 #include "presentation/DlgSpecialOffer.h"
 
-#include "advertising/AdvertisingPolicy.h"
-#include "advertising/OpenUrl.h"
+#include "advertising/AdvertisingPolicyWin.h"
+#include "advertising/OfferUrlWin.h"
+#include "advertising/OpenUrlWin.h"
 #include "advertising/RegistryValues.h"
-#include "advertising/SpecialOfferURL.h"
 #include "application/TranslatedStringWin.h"
 #include "application/WindowTranslation.h"
 #include "framework/DC.h"

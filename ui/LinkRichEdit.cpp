@@ -1,6 +1,6 @@
 #include "ui/LinkRichEdit.h"
 
-#include "advertising/OpenUrl.h"
+#include "advertising/OpenUrlWin.h"
 #include "application/ModuleLanguage.h"
 #include "framework/MessageMap.h"
 #include "ui/LinkTarget.h"

@@ -1,4 +1,4 @@
-#include "advertising/Brenthax.h"
+#include "com/Brenthax.h"
 
 STDMETHODIMP CBrenthax::Initialize(long) { return S_OK; }
 

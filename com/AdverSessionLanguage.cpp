@@ -1,4 +1,4 @@
-#include "advertising/AdverSessionLanguage.h"
+#include "com/AdverSessionLanguage.h"
 
 #include "application/ModuleLanguage.h"
 #include "framework/ComBoundary.h"

@@ -1,4 +1,4 @@
-#include "advertising/SpecialOfferRules.h"
+#include "advertising/SpecialOfferTableWin.h"
 
 #include "advertising/RegistryValues.h"
 #include "advertising/SpecialOfferTable.h"

@@ -1,4 +1,4 @@
-#include "presentation/DownloadAndActivationTriggers.h"
+#include "com/DownloadAndActivationTriggers.h"
 
 STDMETHODIMP CDownloadAndActivationTriggers::ShowDialog(GenericAdverMessageId, HWND, long, long*)
 {

@@ -1,6 +1,6 @@
-#include "advertising/AdvertisingSession.h"
+#include "com/AdvertisingSession.h"
 
-#include "advertising/AdverSessionLanguage.h"
+#include "com/AdverSessionLanguage.h"
 
 STDMETHODIMP CAdvertisingSession::Start(HWND, BSTR, BSTR, long) { return E_NOTIMPL; }
 STDMETHODIMP CAdvertisingSession::HasEvent(ULONG, BOOL* hasEvent) { return NotImplementedYet(hasEvent); }

@@ -1,7 +1,7 @@
-#include "advertising/OfferUrlText.h"
+#include "advertising/OfferUrl.h"
 
-#include "advertising/MD5Hex.h"
-#include "advertising/QueryEncoding.h"
+#include "advertising/MD5.h"
+#include "advertising/PercentEncode.h"
 
 void AppendSerialTo(std::wstring& list, std::wstring_view identifier)
 {

@@ -1,6 +1,6 @@
-#include "advertising/WebLink.h"
+#include "com/WebLink.h"
 
-#include "advertising/OpenUrl.h"
+#include "advertising/OpenUrlWin.h"
 #include "advertising/WebLinkUrl.h"
 #include "advertising/WebLinkUrlWin.h"
 #include "framework/ComBoundary.h"

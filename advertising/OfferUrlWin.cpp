@@ -1,7 +1,7 @@
-#include "advertising/SpecialOfferURL.h"
+#include "advertising/OfferUrlWin.h"
 
-#include "advertising/AdvertisingPolicy.h"
-#include "advertising/OfferUrlText.h"
+#include "advertising/AdvertisingPolicyWin.h"
+#include "advertising/OfferUrl.h"
 #include "advertising/SharedSettingsWin.h"
 #include "advertising/WebLinkUrlWin.h"
 #include "application/ModuleLanguage.h"
