@@ -5,12 +5,9 @@
 #include "framework/Dialog.h"
 #include "framework/GdiObject.h"
 #include "framework/ModuleState.h"
-#include "ui/SharedThemeApi.h"
 #include "ui/ThemeApi.h"
 #include "ui/ThemeButtonLayout.h"
-#include "ui/ThemeButtonState.h"
-#include "ui/ThemeClassTable.h"
-#include "ui/ThemeStateMap.h"
+#include "ui/ThemeTables.h"
 
 #include <memory>
 #include <utility>

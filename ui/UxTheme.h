@@ -1,13 +1,13 @@
 #pragma once
 
-// The back-end over the visual-styles library, which is loaded at run time: the module has no
-// link-time dependency on it, and every entry point may be missing.
-
 #include "framework/UniqueLibrary.h"
 #include "ui/ThemeApi.h"
 
 #include <windows.h>
 #include <uxtheme.h>
+
+// The back-end over the visual-styles library, which is loaded at run time: the module has no
+// link-time dependency on it, and every entry point may be missing.
 
 /// The library's entry points, each null when the library lacks it.
 struct UxThemeEntries
@@ -48,4 +48,31 @@ public:
 private:
     UniqueLibrary m_module;
     UxThemeEntries m_entries;
+};
+
+// Draws through the visual-styles library with one theme handle and part.
+
+class CUxThemeApi;
+
+class CUxThemeDrawer final : public CThemeDrawer {
+public:
+    /// Draws with theme in part; closes theme when destroyed only when it opened it (owned).
+    CUxThemeDrawer(HTHEME theme, bool owned, const CUxThemeApi* api, int partId) noexcept;
+    ~CUxThemeDrawer() override;
+
+    int PaintBackground(HDC dc, int drawState, const RECT* rect, const RECT* clip) override;
+    int PaintParentBackground(HWND window, HDC dc, const RECT* rect) override;
+    int PaintText(HDC dc, int drawState, const wchar_t* text, int count, DWORD format, DWORD format2,
+                  const RECT* rect) override;
+    int PaintEdge(HDC dc, int drawState, const RECT* rect, UINT edge, UINT flags, RECT* content) override;
+    BOOL IsThemed(HWND window) override;
+
+    HTHEME GetTheme() const noexcept { return m_theme; }
+    int GetPartId() const noexcept { return m_partId; }
+
+private:
+    HTHEME m_theme;
+    bool m_owned;
+    const CUxThemeApi* m_api;
+    int m_partId;
 };

@@ -1,7 +1,8 @@
-#include "ui/ClassicThemeDrawer.h"
+#include "ui/ClassicTheme.h"
 
-#include "ui/ThemeClassTable.h"
-#include "ui/ThemeStateMap.h"
+#include "ui/ThemeTables.h"
+
+#include <new>
 
 namespace {
 
@@ -87,4 +88,13 @@ int CClassicThemeDrawer::PaintEdge(HDC /*dc*/, int /*drawState*/, const RECT* /*
 BOOL CClassicThemeDrawer::IsThemed(HWND /*window*/)
 {
     return FALSE;
+}
+
+std::unique_ptr<CThemeDrawer> CClassicThemeApi::CreateDrawer(HWND /*window*/, int classId)
+{
+    try {
+        return std::make_unique<CClassicThemeDrawer>(classId);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Draws with DrawFrameControl and plain GDI text: the look without visual styles.
+#include "ui/ThemeApi.h"
 
-#include "ui/ThemeDrawer.h"
+// Draws with DrawFrameControl and plain GDI text: the look without visual styles.
 
 class CClassicThemeDrawer final : public CThemeDrawer {
 public:
@@ -19,4 +19,11 @@ public:
 
 private:
     int m_classId;
+};
+
+// The back-end when the visual-styles library cannot be loaded: every drawer is classic.
+
+class CClassicThemeApi final : public CThemeApi {
+public:
+    std::unique_ptr<CThemeDrawer> CreateDrawer(HWND window, int classId) override;
 };
