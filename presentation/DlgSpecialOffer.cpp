@@ -13,7 +13,6 @@
 #include "framework/StartProcess.h"
 #include "language/TranslationTableWin.h"
 #include "presentation/OfferText.h"
-#include "presentation/UpgradeCommandLine.h"
 #include "resources/resource.h"
 
 #include <cstdint>
