@@ -27,7 +27,7 @@ export WINEPREFIX := $(PREFIX)
 export WINEARCH   := win32
 export WINEDEBUG  := -all
 
-.PHONY: all test demo deps build native win32 prefix test-native test-wine screenshots clean
+.PHONY: all test demo deps build native win32 prefix check-layers test-native test-wine screenshots clean
 
 all: build
 
@@ -70,6 +70,10 @@ $(PREFIX)/drive_c/windows/Fonts/marlett.ttf: $(PREFIX)/.created
 
 prefix: $(PREFIX)/.created $(PREFIX)/drive_c/windows/Fonts/marlett.ttf
 
+# Each product folder includes only itself and the folders below it.
+check-layers:
+	python3 $(ROOT)/tools/check-layers.py $(ROOT)
+
 test-native: native
 	rc=0; ctest --preset native >$(NATIVE)/ctest.log 2>&1 || rc=$$?
 	grep -E -A30 'tests passed|tests failed|No tests' $(NATIVE)/ctest.log
@@ -80,6 +84,7 @@ test-wine: win32 prefix
 
 test: deps
 	rc=0
+	$(MAKE) --no-print-directory check-layers || rc=1
 	$(MAKE) --no-print-directory test-native || rc=1
 	$(MAKE) --no-print-directory test-wine || rc=1
 	echo "== native:"; grep -E 'tests passed|tests failed' $(NATIVE)/ctest.log || true
