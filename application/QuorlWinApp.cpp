@@ -1,9 +1,9 @@
 #include "application/QuorlWinApp.h"
 
 #include "application/AppSession.h"
+#include "application/HelpFileSearchWin.h"
 #include "application/TranslatedStringWin.h"
 #include "framework/ModuleFileName.h"
-#include "language/HelpFileSearchWin.h"
 #include "language/WishedLanguagesWin.h"
 
 #include <commctrl.h>

@@ -1,7 +1,7 @@
 #include "application/TranslatedStringWin.h"
 
 #include "application/TranslatedString.h"
-#include "framework/FormatStrings.h"
+#include "framework/String.h"
 #include "language/TranslationTableWin.h"
 
 #include <algorithm>

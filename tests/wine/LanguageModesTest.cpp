@@ -6,12 +6,12 @@
 #include "TraceFile.h"
 
 #include "application/AppSession.h"
+#include "application/HelpFileSearchWin.h"
 #include "application/ModuleLanguage.h"
 #include "application/QuorlWinApp.h"
 #include "framework/DllStartup.h"
 #include "framework/LockedValue.h"
 #include "framework/ModuleState.h"
-#include "language/HelpFileSearchWin.h"
 #include "language/LanguageModesWin.h"
 #include "language/LanguageWin.h"
 #include "language/TranslationTableWin.h"

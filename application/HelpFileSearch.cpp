@@ -1,4 +1,4 @@
-#include "language/HelpFileSearch.h"
+#include "application/HelpFileSearch.h"
 
 #include "language/AsciiCase.h"
 

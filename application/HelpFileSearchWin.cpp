@@ -1,6 +1,6 @@
-#include "language/HelpFileSearchWin.h"
+#include "application/HelpFileSearchWin.h"
 
-#include "language/HelpFileSearch.h"
+#include "application/HelpFileSearch.h"
 
 #include <memory>
 #include <type_traits>
