@@ -69,11 +69,6 @@ void FormatTranslated(CString& out, UINT formatId, ...)
     va_end(args);
 }
 
-CString CopyString(const CString& text)
-{
-    return text;
-}
-
 CString MakeTranslatedString(UINT id)
 {
     CString text;

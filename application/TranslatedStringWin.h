@@ -29,9 +29,6 @@ void FormatTranslatedString2(CString& out, UINT formatId, const wchar_t* insert1
 /// exactly the English format's conversions; otherwise the English format is.
 void FormatTranslated(CString& out, UINT formatId, ...);
 
-/// A copy of text.
-CString CopyString(const CString& text);
-
 /// The translated string id (empty when missing).
 CString MakeTranslatedString(UINT id);
 
