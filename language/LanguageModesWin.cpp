@@ -4,7 +4,6 @@
 #include "framework/ModuleState.h"
 #include "language/AsciiCase.h"
 #include "language/DictionaryArchive.h"
-#include "language/DictionaryArchiveWin.h"
 #include "language/LanguageModes.h"
 #include "language/TranslationTableWin.h"
 

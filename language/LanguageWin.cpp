@@ -1,6 +1,6 @@
 #include "language/LanguageWin.h"
 
-#include "language/NarrowText.h"
+#include "language/LanguageId.h"
 
 #include <cstring>
 #include <new>

@@ -5,7 +5,6 @@
 #include "language/TranslationTable.h"
 
 #include <windows.h>
-
 #include <utility>
 
 namespace
@@ -56,4 +55,20 @@ std::wstring ToWideString(CodePageText text)
 std::uint32_t ReadSystemAnsiCodePage()
 {
     return GetLocaleAnsiCodePage(LOCALE_SYSTEM_DEFAULT);
+}
+
+int LoadDictionary(HMODULE module, UINT resourceId)
+{
+    const HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(resourceId & 0xFFFF), kDictionaryResourceType);
+    if (found == nullptr)
+        return 0;
+    // A loaded resource belongs to its module and needs no freeing.
+    const HGLOBAL loaded = ::LoadResource(module, found);
+    if (loaded == nullptr)
+        return 0;
+    const void* data = ::LockResource(loaded);
+    if (data == nullptr)
+        return 0;
+    // The reader is bounded by the size the platform reports, never by a count from the data.
+    return LoadDictionary(GetMergedDictionary(), data, ::SizeofResource(module, found));
 }

@@ -4,6 +4,7 @@
 #include "language/LanguageId.h"
 #include "language/TranslationTable.h"
 
+#include <windows.h>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,3 +25,10 @@ std::wstring ToWideString(CodePageText text);
 
 /// Returns the ANSI code page of the system's default locale, 0 when it cannot be read.
 std::uint32_t ReadSystemAnsiCodePage();
+
+/// The resource type of the translation dictionary.
+inline constexpr const wchar_t* kDictionaryResourceType = L"Dictionary";
+
+/// Reads the module's "Dictionary" resource with this 16-bit identifier into the process's dictionary;
+/// 1 when it was read completely, 0 when it is missing or malformed (a missing one changes nothing).
+int LoadDictionary(HMODULE module, UINT resourceId);

@@ -2,7 +2,6 @@
 #include "language/LanguageId.h"
 #include "language/LanguageTable.h"
 #include "language/ModuleVersion.h"
-#include "language/NarrowText.h"
 
 #include <gtest/gtest.h>
 

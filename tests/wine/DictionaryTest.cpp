@@ -1,5 +1,4 @@
 #include "language/DictionaryArchive.h"
-#include "language/DictionaryArchiveWin.h"
 #include "language/LanguageWin.h"
 #include "language/TranslationTable.h"
 #include "language/TranslationTableWin.h"
