@@ -6,7 +6,7 @@
 #include "advertising/WebLinkUrlWin.h"
 #include "application/ModuleLanguage.h"
 #include "language/AsciiCase.h"
-#include "language/LanguageWin.h"
+#include "language/LanguageIdWin.h"
 #include "module/InitOrder.h"
 
 #include <windows.h>

@@ -2,7 +2,7 @@
 
 #include "application/QuorlWinApp.h"
 #include "language/AsciiCase.h"
-#include "language/LanguageWin.h"
+#include "language/LanguageIdWin.h"
 #include "module/InitOrder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "advertising/WebLinkUrl.h"
 #include "advertising/WebLinkUrlWin.h"
 #include "framework/ComBoundary.h"
-#include "language/LanguageWin.h"
+#include "language/LanguageIdWin.h"
 
 #include <climits>
 #include <cwchar>

@@ -5,6 +5,7 @@
 #include "language/AsciiCase.h"
 #include "language/DictionaryArchive.h"
 #include "language/LanguageModes.h"
+#include "language/ModuleVersionWin.h"
 #include "language/TranslationTableWin.h"
 
 #include <new>

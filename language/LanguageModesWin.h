@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/UniqueLibrary.h"
 #include "framework/WinApp.h"
 #include "language/LanguageId.h"
 #include "language/LanguageModes.h"
-#include "language/LanguageWin.h"
 
 #include <windows.h>
 #include <cstdint>

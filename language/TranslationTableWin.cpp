@@ -1,7 +1,7 @@
 #include "language/TranslationTableWin.h"
 
 #include "language/DictionaryArchive.h"
-#include "language/LanguageWin.h"
+#include "language/LanguageIdWin.h"
 #include "language/TranslationTable.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include "language/WishedLanguagesWin.h"
 
 #include "framework/RegKey.h"
-#include "language/LanguageWin.h"
+#include "language/LanguageIdWin.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 #include "language/DictionaryArchive.h"
-#include "language/LanguageWin.h"
+#include "language/LanguageIdWin.h"
 #include "language/TranslationTable.h"
 #include "language/TranslationTableWin.h"
 #include "resources/resource.h"

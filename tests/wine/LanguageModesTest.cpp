@@ -12,8 +12,8 @@
 #include "framework/DllStartup.h"
 #include "framework/LockedValue.h"
 #include "framework/ModuleState.h"
+#include "language/LanguageIdWin.h"
 #include "language/LanguageModesWin.h"
-#include "language/LanguageWin.h"
 #include "language/TranslationTableWin.h"
 #include "language/WishedLanguagesWin.h"
 

@@ -1,4 +1,5 @@
-#include "language/LanguageWin.h"
+#include "language/LanguageIdWin.h"
+#include "language/ModuleVersionWin.h"
 
 #include "language/LanguageId.h"
 #include "resources/resource.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "framework/UniqueLibrary.h"
+// Languages on Windows: the system's and the user's default language, the code pages of locales and
+// conversions of text through a code page.
+
 #include "language/LanguageId.h"
-#include "language/ModuleVersion.h"
 
 #include <windows.h>
 
@@ -27,18 +28,6 @@ UINT GetAnsiCodePage(LanguageId language);
 
 /// Returns the video standard of the user's default language, 0 when that is none.
 std::uint32_t GetUserDefaultVideoStandard();
-
-/// Returns the product version of a file's fixed version information, all zero when it has none.
-ModuleVersion ReadModuleVersion(const wchar_t* path);
-
-/// Returns the product version of a loaded module's file, all zero when its path cannot be had.
-ModuleVersion GetModuleVersion(HMODULE module);
-
-/// Loads path (LoadLibraryExW with loadFlags) only when minimum <= its version <= maximum (a null bound
-/// does not limit); error, when given, gets 0 on success, the loader's error, or ERROR_REVISION_MISMATCH
-/// when out of range.
-UniqueLibrary LoadLibraryIfVersionInRange(const wchar_t* path, const ModuleVersion* minimum,
-                                          const ModuleVersion* maximum, DWORD* error, DWORD loadFlags = 0);
 
 /// Converts to a code page; null text or a failed conversion falls back to NarrowByTruncation with limit.
 std::optional<std::string> WideToCodePage(UINT codePage, const wchar_t* text, int limit = -1);
