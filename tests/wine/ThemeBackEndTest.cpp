@@ -1,10 +1,10 @@
 #include "ThemeTestSupport.h"
 
 #include "ui/ClassicTheme.h"
-#include "ui/CodePageConversion.h"
 #include "ui/ThemeApi.h"
 #include "ui/ThemeTables.h"
 #include "ui/UxTheme.h"
+#include "ui/WideStringWin.h"
 
 #include <gtest/gtest.h>
 

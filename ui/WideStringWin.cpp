@@ -1,4 +1,4 @@
-#include "ui/CodePageConversion.h"
+#include "ui/WideStringWin.h"
 
 #include "ui/WideString.h"
 
