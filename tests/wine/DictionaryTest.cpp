@@ -4,7 +4,7 @@
 #include "language/TranslationTableWin.h"
 #include "resources/resource.h"
 
-#include "LoadedModule.h"
+#include "support/LoadedModule.h"
 
 #include <gtest/gtest.h>
 

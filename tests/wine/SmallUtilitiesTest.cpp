@@ -3,7 +3,7 @@
 #include "advertising/SharedSettings.h"
 #include "advertising/SharedSettingsWin.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

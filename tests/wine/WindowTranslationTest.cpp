@@ -1,7 +1,7 @@
 // Strings, message boxes, dialogs, menus, combo boxes and property sheets in the UI language,
 // with real windows and the test's own German and French dictionary.
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
 #include "application/ModuleLanguage.h"
 #include "application/QuorlWinApp.h"
@@ -15,8 +15,8 @@
 #include "framework/PropertySheet.h"
 #include "framework/WinApp.h"
 
-#include "CountingPage.h"
-#include "OfferDialogDriver.h"
+#include "support/CountingPage.h"
+#include "support/OfferDialogDriver.h"
 
 #include <gtest/gtest.h>
 
