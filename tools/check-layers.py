@@ -25,7 +25,8 @@ ALLOWED = {
                "module"],
 }
 
-# Headers outside the layers (or above them), and the folders that may include them.
+# Headers outside the layers (or above them), and the folders that may include them: those that
+# use them today.
 HEADERS = {
     # Generated from idl/ at build time: the interfaces, the class ids and the proxy/stub entries.
     "brenthax.h": ["advertising", "com", "module"],
