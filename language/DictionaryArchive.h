@@ -1,5 +1,8 @@
 #pragma once
 
+// The dictionary archive: the byte archives, their field readers and writers, and the translation
+// dictionary that is read from them (entries of English texts with each language's translations).
+
 #include "language/LanguageId.h"
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The portable half of the language modes: the mode types and the satellite libraries' file names.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Translation tables: one language's English-to-translation map, the slot that swaps a rebuilt table
+// in whole, and the choice of a table's language and code page.
+
 #include "language/DictionaryArchive.h"
 #include "language/LanguageId.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The process's translation table and dictionary on Windows: the dictionary resource is loaded into
+// the process's dictionary, and a language's table is built from it.
+
 #include "language/DictionaryArchive.h"
 #include "language/LanguageId.h"
 #include "language/TranslationTable.h"
