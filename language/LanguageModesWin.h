@@ -45,8 +45,6 @@ public:
 
     /// Returns the file-name prefix of satellite libraries; empty for the default prefix.
     const std::wstring& GetFileNamePrefix() const noexcept { return m_fileNamePrefix; }
-    /// Replaces the file-name prefix of satellite libraries.
-    void SetFileNamePrefix(std::wstring prefix) noexcept { m_fileNamePrefix = std::move(prefix); }
 
 private:
     std::wstring m_fileNamePrefix;
