@@ -302,7 +302,7 @@ TEST_F(DlgVexoLicenseBase, MessageWithoutItsTemplateGivesMinusOne)
 }
 
 // The banner, the bold font, the glyphs and the body are all given back when the dialog goes,
-// however it was closed.
+// however it was closed; each button ends it with its own result.
 TEST_F(DlgVexoLicenseBase, NoGdiObjectIsLeftAfterTheMessageCloses)
 {
     const struct {
@@ -313,6 +313,8 @@ TEST_F(DlgVexoLicenseBase, NoGdiObjectIsLeftAfterTheMessageCloses)
         {"Install", [](HWND dialog) { offerui::Click(dialog, IDC_BUTTON_INSTALL); }, 256},
         {"Cancel", [](HWND dialog) { offerui::Click(dialog, IDC_BUTTON_CANCEL); }, IDCANCEL},
         {"close box", [](HWND dialog) { ::PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
+        // Hidden for this message, but its handler still ends the dialog with its flag.
+        {"Buy Now", [](HWND dialog) { offerui::Click(dialog, IDC_BUTTON_BUY_NOW); }, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
