@@ -12,7 +12,6 @@ SHELL := /bin/bash
 ROOT      := $(CURDIR)
 NATIVE    := $(ROOT)/build/native
 WIN32DIR  := $(ROOT)/build/win32
-PREFIX    := $(WIN32DIR)/wineprefix
 SUDO      := $(if $(filter 0,$(shell id -u)),,sudo)
 PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine wine32:i386 \
@@ -21,12 +20,9 @@ PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
 PACKAGES  += fonts-ipafont-gothic
 # Wine's own fonts: Marlett draws the caption buttons' symbols.
 PACKAGES  += fonts-wine
-WINEFONTS := /usr/share/wine/fonts
-WINEENV   := WINEPREFIX=$(PREFIX) WINEARCH=win32 WINEDEBUG=-all
 
-export WINEPREFIX := $(PREFIX)
-export WINEARCH   := win32
-export WINEDEBUG  := -all
+# The Wine environment is tools/wine-env.sh's: the build's own prefix, never one the caller's shell names.
+unexport WINEPREFIX
 
 .PHONY: all test demo deps build native win32 prefix test-native test-wine screenshots clean
 
@@ -56,20 +52,11 @@ win32: deps $(WIN32DIR)/build.ninja
 
 build: native win32
 
-# The project's own 32-bit prefix; Mono and Gecko are switched off so nothing asks to download.
-$(PREFIX)/.created: | deps
-	mkdir -p $(PREFIX)
-	WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >/dev/null 2>&1 || true
-	wineserver -w
-	touch $@
-
-# Wine reads its symbol font only from the prefix's Fonts folder; without it the caption's close
-# button shows the letter "r".
-$(PREFIX)/drive_c/windows/Fonts/marlett.ttf: $(PREFIX)/.created
-	mkdir -p $(@D)
-	cp $(WINEFONTS)/marlett.ttf $@
-
-prefix: $(PREFIX)/.created $(PREFIX)/drive_c/windows/Fonts/marlett.ttf
+# The project's own 32-bit prefix, made once.
+prefix: deps
+	. $(ROOT)/tools/wine-env.sh
+	brenthax_wine_env $(WIN32DIR)
+	brenthax_wine_prefix
 
 test-native: native
 	rc=0; ctest --preset native >$(NATIVE)/ctest.log 2>&1 || rc=$$?

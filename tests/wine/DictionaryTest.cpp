@@ -5,7 +5,7 @@
 #include "language/TranslationWin.h"
 #include "resources/resource.h"
 
-#include "LoadedModule.h"
+#include "support/LoadedModule.h"
 
 #include <gtest/gtest.h>
 

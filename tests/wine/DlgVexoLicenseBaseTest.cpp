@@ -3,9 +3,9 @@
 // painted, the bold titles, the button row, and what the dialogs hold and give back.
 
 #include "DlgVexoLicenseBaseIds.h"
-#include "OfferDialogDriver.h"
-#include "TestRegistry.h"
-#include "ThemeTestSupport.h"
+#include "support/OfferDialogDriver.h"
+#include "support/ThemeTestSupport.h"
+#include "support/UserKeyFixture.h"
 
 #include "framework/DllStartup.h"
 #include "framework/GdiObject.h"
@@ -24,8 +24,6 @@
 using themetest::Canvas;
 
 namespace {
-
-const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
 
 // A branded dialog whose banner id and inner state the tests can set and read.
 class TestDialog : public CDlgVexoLicenseBase {
@@ -80,14 +78,13 @@ std::vector<std::uint32_t> Render(CThemeButton& button, UINT itemState)
     return canvas.Pixels();
 }
 
-class DlgVexoLicenseBase : public ::testing::Test {
+class DlgVexoLicenseBase : public testreg::UserKeyFixture {
 protected:
     void SetUp() override
     {
+        UserKeyFixture::SetUp();
         ASSERT_TRUE(AfxWinInit(::GetModuleHandleW(nullptr)));
-        testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey);
     }
-    void TearDown() override { testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey); }
 };
 
 } // namespace

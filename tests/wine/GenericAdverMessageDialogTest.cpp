@@ -2,9 +2,9 @@
 // the generic dialog trigger created through COM, ShowDialog called with the host's window, and the
 // dialog read and driven like a user would, with the never-show-again value watched in the registry.
 
-#include "DictionarySource.h"
-#include "OfferDialogDriver.h"
-#include "TestRegistry.h"
+#include "support/DictionarySource.h"
+#include "support/OfferDialogDriver.h"
+#include "support/UserKeyFixture.h"
 
 #include "brenthax.h"
 
@@ -23,7 +23,6 @@ using offerui::ControlView;
 using offerui::DialogView;
 using offerui::Driver;
 
-const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
 const wchar_t kNeverShowKey[] = L"SOFTWARE\\Quorl\\Shared\\NeverShowMeAgain";
 const wchar_t kValue[] = L"AdverDlg2";
 
@@ -54,12 +53,19 @@ std::optional<DWORD> StoredValue()
 
 void Click(HWND dialog, int id) { offerui::Click(dialog, id); }
 
-class GenericAdverMessageDialog : public ::testing::Test
+/// The English text in the language, as the dictionary source translates it.
+std::wstring In(const std::wstring& language, const std::wstring& english)
+{
+    static const dictsource::Translations table = dictsource::Read(BRENTHAX_DICTIONARY_SOURCE);
+    return dictsource::In(table, language, english);
+}
+
+class GenericAdverMessageDialog : public testreg::UserKeyFixture
 {
 protected:
     void SetUp() override
     {
-        testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey);
+        UserKeyFixture::SetUp();
         ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
         ASSERT_EQ(::CoCreateInstance(CLSID_DownloadAndActivationTriggers, nullptr, CLSCTX_INPROC_SERVER,
                                      IID_IGenericDlgTrigger, reinterpret_cast<void**>(&m_trigger)),
@@ -70,8 +76,8 @@ protected:
     {
         if (m_trigger != nullptr)
             m_trigger->Release();
-        testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey);
         ::CoUninitialize();
+        UserKeyFixture::TearDown();
     }
 
     /// Sets the module language as a host does, through the special offer.
@@ -108,13 +114,12 @@ protected:
 
 void ExpectMobileMessage(const DialogView& view, const std::wstring& language, HWND host)
 {
-    using dictionary::In;
     ASSERT_TRUE(view.shown);
     EXPECT_EQ(view.caption, In(language, kCaption));
     const ControlView& header = view.controls.at(kHeader);
     EXPECT_EQ(header.text, In(language, kName));
     EXPECT_TRUE(header.bold) << "the header is bold";
-    const dictionary::Shown body = dictionary::Render(In(language, kText));
+    const offerui::Shown body = offerui::Render(In(language, kText));
     const ControlView& shownBody = view.controls.at(kBody);
     EXPECT_EQ(shownBody.text, body.text);
     EXPECT_EQ(shownBody.boldRanges, body.bold);
@@ -139,7 +144,7 @@ void ExpectMobileMessage(const DialogView& view, const std::wstring& language, H
 TEST_F(GenericAdverMessageDialog, ShowsTheMobileAppMessageInTheModuleLanguage)
 {
     for (const wchar_t* language : {L"ENG", L"DEU", L"JPN", L"ENG"}) {
-        SCOPED_TRACE(dictionary::Narrow(language));
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(language)));
         SetLanguage(language);
         DialogView view;
         long result = 0;
@@ -171,7 +176,7 @@ TEST_F(GenericAdverMessageDialog, TheButtonThatClosedItAndTheTickComeBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey);
+        testreg::DeleteTree(HKEY_CURRENT_USER, testreg::kQuorlKeyPath);
         std::optional<DWORD> whileShown;
         DialogView view;
         long result = kUntouched;
@@ -244,7 +249,7 @@ TEST_F(GenericAdverMessageDialog, CallsThatShowNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey);
+        testreg::DeleteTree(HKEY_CURRENT_USER, testreg::kQuorlKeyPath);
         if (c.before) {
             ASSERT_TRUE(testreg::SetDword(HKEY_CURRENT_USER, kNeverShowKey, kValue, *c.before));
         }

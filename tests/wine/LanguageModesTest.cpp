@@ -2,8 +2,8 @@
 // in this process against an application object of its own. The executable carries a dictionary with
 // French texts only (resource 152) and product version 7.0.1.4; satellite libraries beside it.
 
-#include "TestRegistry.h"
-#include "TraceFile.h"
+#include "support/TestRegistry.h"
+#include "support/TraceFile.h"
 
 #include "framework/DllStartup.h"
 #include "framework/LockedValue.h"

@@ -5,9 +5,9 @@
 #include "advertising/SharedSettings.h"
 #include "advertising/SpecialOfferTable.h"
 
-#include "LoadedModule.h"
-#include "TestRegistry.h"
-#include "policy_provider/TestPolicySetup.h"
+#include "support/LoadedModule.h"
+#include "support/TestPolicySetup.h"
+#include "support/TestRegistry.h"
 
 #include "brenthax.h"
 

@@ -3,7 +3,7 @@
 
 #include "advertising/OpenUrl.h"
 
-#include "LaunchRecords.h"
+#include "support/LaunchRecords.h"
 
 #include <gtest/gtest.h>
 

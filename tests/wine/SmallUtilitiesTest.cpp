@@ -4,7 +4,7 @@
 #include "advertising/SharedSettings.h"
 #include "advertising/SystemChecks.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

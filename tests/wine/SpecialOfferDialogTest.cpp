@@ -2,11 +2,11 @@
 // the special offer created through COM, ShowSpecialOffer called with the host's window, and the
 // dialog read and driven like a user would.
 
-#include "DictionarySource.h"
-#include "LaunchRecords.h"
-#include "OfferDialogDriver.h"
-#include "TestRegistry.h"
 #include "policy_provider/TestPolicyProvider.h"
+#include "support/DictionarySource.h"
+#include "support/LaunchRecords.h"
+#include "support/OfferDialogDriver.h"
+#include "support/TestRegistry.h"
 
 #include "brenthax.h"
 
@@ -14,10 +14,7 @@
 
 #include <oleauto.h>
 
-#include <fstream>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,11 +23,8 @@ namespace
 using offerui::DialogView;
 using offerui::Driver;
 using offerui::Range;
-using dictionary::In;
-using dictionary::Narrow;
-using dictionary::Render;
-using dictionary::ReplaceAll;
-using dictionary::Shown;
+using offerui::Render;
+using offerui::Shown;
 
 const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
 const wchar_t kTestsKey[] = L"Software\\BrenthaxTests";
@@ -40,6 +34,29 @@ const wchar_t kPageClass[] = L"BrenthaxTests.Page";
 // A product name that tries to add mark-up: the body must show it as plain text.
 const wchar_t kProductName[] = L"Vexo <B>Lite</B>";
 const wchar_t kProductShown[] = L"Vexo \u2039B\u203ALite\u2039/B\u203A";
+
+std::string Narrow(const std::wstring& text)
+{
+    std::string out(text.size() * 4 + 1, '\0');
+    out.resize(static_cast<std::size_t>(::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                              out.data(), static_cast<int>(out.size()), nullptr,
+                                                              nullptr)));
+    return out;
+}
+
+/// The English text in the language, as the dictionary source translates it.
+std::wstring In(const std::wstring& language, const std::wstring& english)
+{
+    static const dictsource::Translations table = dictsource::Read(BRENTHAX_DICTIONARY_SOURCE);
+    return dictsource::In(table, language, english);
+}
+
+std::wstring ReplaceAll(std::wstring text, const std::wstring& from, const std::wstring& to)
+{
+    for (std::size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 // The English texts of the offers (string table of the module).
 const wchar_t kUpgradeNowAndSave[] = L"Upgrade Now and Save!";

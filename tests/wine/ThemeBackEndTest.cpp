@@ -1,4 +1,4 @@
-#include "ThemeTestSupport.h"
+#include "support/ThemeTestSupport.h"
 
 #include "ui/ClassicThemeApi.h"
 #include "ui/ClassicThemeDrawer.h"

@@ -1,4 +1,4 @@
-#include "ThemeTestSupport.h"
+#include "support/ThemeTestSupport.h"
 #include "theme_button/ThemeButtonIds.h"
 
 #include "framework/DataExchange.h"

@@ -6,11 +6,11 @@
 #include "advertising/WebLinkUrl.h"
 #include "advertising/WebLinkUrlWin.h"
 
-#include "LaunchRecords.h"
-#include "LoadedModule.h"
-#include "TestRegistry.h"
 #include "policy_provider/TestPolicyProvider.h"
-#include "policy_provider/TestPolicySetup.h"
+#include "support/LaunchRecords.h"
+#include "support/LoadedModule.h"
+#include "support/TestPolicySetup.h"
+#include "support/TestRegistry.h"
 
 #include "brenthax.h"
 

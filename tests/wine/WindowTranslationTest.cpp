@@ -1,7 +1,7 @@
 // Strings, message boxes, dialogs, menus, combo boxes and property sheets in the UI language,
 // with real windows and the test's own German and French dictionary.
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
 #include "framework/ComboBox.h"
 #include "framework/DataExchange.h"
@@ -17,8 +17,8 @@
 #include "language/WindowTranslation.h"
 #include "module/QuorlWinApp.h"
 
-#include "CountingPage.h"
-#include "OfferDialogDriver.h"
+#include "support/CountingPage.h"
+#include "support/OfferDialogDriver.h"
 
 #include <gtest/gtest.h>
 

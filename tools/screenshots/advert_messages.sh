@@ -9,7 +9,7 @@
 messages=(2)
 
 . "$root/tools/demo/capture-offer.sh"
-LANG=en_US.UTF-8 wine regsvr32 /s "$bin/Brenthax2.dll" || exit 1
+wine regsvr32 /s "$bin/Brenthax2.dll" || exit 1
 rc=0
 for message in "${messages[@]}"; do
   capture_languages "advert-$message" --advert "$message" || rc=1

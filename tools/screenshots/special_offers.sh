@@ -9,7 +9,7 @@
 offers=(1 20 21 22 23 100 150 500)
 
 . "$root/tools/demo/capture-offer.sh"
-LANG=en_US.UTF-8 wine regsvr32 /s "$bin/Brenthax2.dll" || exit 1
+wine regsvr32 /s "$bin/Brenthax2.dll" || exit 1
 rc=0
 for offer in "${offers[@]}"; do
   capture_languages "offer-$offer" "$offer" || rc=1

@@ -12,7 +12,7 @@ for look in themed classic; do
   rm -f "$png"
   args=(--shown-file "$(winepath -w "$shown")" --close-file "$(winepath -w "$close")")
   [ "$look" = classic ] && args+=(--classic)
-  LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 wine "$bin/theme_button_gallery.exe" "${args[@]}" &
+  wine "$bin/theme_button_gallery.exe" "${args[@]}" &
   gallery=$!
   waited=0
   while [ ! -s "$shown" ] && kill -0 "$gallery" 2>/dev/null && [ $waited -lt 600 ]; do

@@ -3,9 +3,9 @@
 // Set-up of the test policy provider for a test: its class registration, the module's setting that
 // names it, and the answers it gives.
 
-#include "LaunchRecords.h"
-#include "TestRegistry.h"
 #include "policy_provider/TestPolicyProvider.h"
+#include "support/LaunchRecords.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // Test support for what the module starts: the stub programs' records (stub_launch/StubLaunch.h)
 // and shell associations of the test prefix, replaced for one test and put back afterwards.
 
-#include "TestRegistry.h"
 #include "stub_launch/StubLaunch.h"
+#include "support/TestRegistry.h"
 
 #include <windows.h>
 #include <shellapi.h>

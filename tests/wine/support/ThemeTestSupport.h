@@ -3,7 +3,7 @@
 // Helpers of the theme tests: a pixel canvas, the classic look of the prefix for a child process,
 // and plain windows to paint for.
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
 #include <windows.h>
 

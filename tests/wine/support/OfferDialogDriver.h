@@ -192,6 +192,31 @@ inline DialogView Read(HWND dialog)
     return view;
 }
 
+/// Body mark-up as the user sees it: the text without its bold tags and where the bold runs.
+struct Shown
+{
+    std::wstring text;
+    std::vector<Range> bold;
+};
+
+inline Shown Render(const std::wstring& markup)
+{
+    Shown shown;
+    int boldFrom = -1;
+    for (std::size_t i = 0; i < markup.size();) {
+        if (markup.compare(i, 3, L"<B>") == 0) {
+            boldFrom = static_cast<int>(shown.text.size());
+            i += 3;
+        } else if (markup.compare(i, 4, L"</B>") == 0) {
+            shown.bold.emplace_back(boldFrom, static_cast<int>(shown.text.size()));
+            i += 4;
+        } else {
+            shown.text += markup[i++];
+        }
+    }
+    return shown;
+}
+
 inline BOOL CALLBACK FindDialogProc(HWND window, LPARAM param)
 {
     wchar_t name[16] = {};
