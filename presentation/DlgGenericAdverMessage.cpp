@@ -1,14 +1,14 @@
 #include "presentation/DlgGenericAdverMessage.h"
 
-#include "advertising/OpenUrl.h"
+#include "advertising/OpenUrlWin.h"
 #include "advertising/RegistryValues.h"
 #include "advertising/SpecialOfferTable.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
 #include "framework/String.h"
-#include "language/ModuleLanguage.h"
-#include "language/TranslatedString.h"
-#include "language/WindowTranslation.h"
+#include "application/ModuleLanguage.h"
+#include "application/TranslatedStringWin.h"
+#include "application/WindowTranslation.h"
 #include "resources/resource.h"
 
 #include <cstdint>
