@@ -1,7 +1,8 @@
 # One-command set-up, build and test on a fresh Debian machine.
 #   make test   install what is missing, build both presets, run every test
 #   make demo   build, register the DLL in the project's Wine prefix, run the demo host
-#               (DEMO_ARGS="21 DEU": the offer id and language code it shows)
+#               (DEMO_ARGS="21 DEU": the offer id and language code it shows; DEMO_ARGS="--advert 2 DEU":
+#               a generic advert message instead)
 
 SHELL := /bin/bash
 .ONESHELL:
