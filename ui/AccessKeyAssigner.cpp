@@ -103,9 +103,11 @@ void CAccessKeyAssigner::OfferControl(HWND window)
     if (!::IsWindow(window))
         return;
     const HWND parent = ParentOf(window);
-    // Only a parent of this thread is asked: the pointer means nothing in another process, and a
-    // busy thread would hold the run up.
-    if (parent == nullptr || ::GetWindowThreadProcessId(parent, nullptr) != ::GetCurrentThreadId())
+    // Only windows of this thread take part: the question's pointer means nothing in another
+    // process, and asking, reading or writing a window of a busy thread would hold the run up.
+    const DWORD thread = ::GetCurrentThreadId();
+    if (parent == nullptr || ::GetWindowThreadProcessId(parent, nullptr) != thread ||
+        ::GetWindowThreadProcessId(window, nullptr) != thread)
         return;
     DWORD takesPart = 1;
     ::SendMessageW(parent, WM_KIT_QUERY_ACCESS_KEY, static_cast<WPARAM>(::GetDlgCtrlID(window)),

@@ -29,7 +29,8 @@ public:
     /// TRUE when one took it.
     virtual bool PreTranslateMessage(const MSG* message);
     virtual bool ResetControls();
-    /// Collects the window's descendants breadth first in z-order, those their parents let take part.
+    /// Collects the window's descendants breadth first in z-order: those of this thread, with a parent
+    /// of this thread that lets them take part.
     virtual bool CollectControls();
     /// Reads style, class, text and relatives of every collected window that still exists.
     virtual bool ReadControls();

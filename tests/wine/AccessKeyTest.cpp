@@ -11,6 +11,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -245,6 +246,60 @@ TEST_F(AccessKeyFixture, AltAndAKeyReachTheControlThatOwnsIt)
     ::EnableWindow(open, TRUE);
     EXPECT_FALSE(assigner->PreTranslateMessage(nullptr));
     ::RemoveWindowSubclass(open, CountSysKeys, 1);
+    dialog.DestroyWindow();
+}
+
+// Waits for the event while the thread's own messages go on.
+void WaitPumping(HANDLE event)
+{
+    while (::MsgWaitForMultipleObjects(1, &event, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageW(&message);
+    }
+}
+
+TEST_F(AccessKeyFixture, WindowsOfAnotherThreadTakeNoPartAndCannotHoldTheRunUp)
+{
+    SetLanguage("ENG");
+    CAccessKeyDialog dialog;
+    Show(dialog);
+    // Another thread puts a panel with a button of its own into the dialog, then stops answering.
+    const HANDLE created = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE answer = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HWND panel = nullptr;
+    HWND button = nullptr;
+    DWORD otherId = 0;
+    std::thread other([&] {
+        otherId = ::GetCurrentThreadId();
+        panel = ::CreateWindowExW(WS_EX_NOPARENTNOTIFY, L"STATIC", L"&Panel", WS_CHILD | WS_VISIBLE, 0, 0, 60, 30,
+                                  dialog.m_hWnd, nullptr, nullptr, nullptr);
+        button = ::CreateWindowExW(0, L"BUTTON", L"&Go", WS_CHILD | WS_VISIBLE, 0, 0, 40, 20, panel, nullptr, nullptr,
+                                   nullptr);
+        ::SetEvent(created);
+        ::WaitForSingleObject(answer, 10000);
+        MSG message;
+        while (::GetMessageW(&message, nullptr, 0, 0) > 0)
+            ::DispatchMessageW(&message);
+        ::DestroyWindow(panel);
+        ::SetEvent(done);
+    });
+    WaitPumping(created);
+    ASSERT_NE(button, nullptr);
+
+    EXPECT_TRUE(Run(dialog));
+    EXPECT_EQ(Texts(dialog), kEnglish);
+    EXPECT_FALSE(GetAccessKeyAssigner()->Contains(panel));
+    EXPECT_FALSE(GetAccessKeyAssigner()->Contains(button));
+    ::SetEvent(answer);
+    EXPECT_EQ(Text(panel), L"&Panel");
+    EXPECT_EQ(Text(button), L"&Go");
+    ::PostThreadMessageW(otherId, WM_QUIT, 0, 0);
+    WaitPumping(done);  // destroying its panel asks the dialog's thread too
+    other.join();
+    for (const HANDLE event : {created, answer, done})
+        ::CloseHandle(event);
     dialog.DestroyWindow();
 }
 
