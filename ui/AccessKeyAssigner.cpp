@@ -2,7 +2,7 @@
 
 #include "framework/Wnd.h"
 #include "language/AsciiCase.h"
-#include "language/ModuleLanguage.h"
+#include "application/ModuleLanguage.h"
 #include "module/InitOrder.h"
 #include "ui/KitMessages.h"
 

@@ -1,7 +1,7 @@
 // Access keys on the gallery's real dialog, translated into each UI language with the gallery's
 // own dictionary, run by the language's shared assigner.
 
-#include "DictionaryAppFixture.h"
+#include "support/DictionaryAppFixture.h"
 #include "access_key/AccessKeyDialog.h"
 
 #include "ui/AccessKeyAssigner.h"

@@ -14,8 +14,7 @@ brenthax_add_wine_test(access_keys
     SOURCES AccessKeyTest.cpp access_key/AccessKeyDialog.cpp access_key/AccessKeyGallery.rc LABELS gui)
 add_dependencies(test_access_keys access_key_dictionary)
 target_include_directories(test_access_keys PRIVATE ${CMAKE_BINARY_DIR}/generated/access_key)
-set_tests_properties(access_keys PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8"
-    RESOURCE_LOCK quorl_user_key)
+set_tests_properties(access_keys PROPERTIES RESOURCE_LOCK quorl_user_key)
 
 # The gallery for the screenshots.
 add_executable(access_key_gallery

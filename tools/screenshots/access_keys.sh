@@ -12,7 +12,7 @@ languages=("ENG en_US.UTF-8" "DEU de_DE.UTF-8" "JPN ja_JP.UTF-8" "CHS zh_CN.UTF-
 rc=0
 for entry in "${languages[@]}"; do
   read -r code locale <<<"$entry"
-  LANG=$locale LC_ALL=$locale capture_gallery "$out/access-keys-$code.png" "$bin/access_key_gallery.exe" \
-    --language "$code" || rc=1
+  (brenthax_wine_locale "$locale"; capture_gallery "$out/access-keys-$code.png" "$bin/access_key_gallery.exe" \
+    --language "$code") || rc=1
 done
 exit $rc

@@ -11,7 +11,7 @@ rc=0
 for look in themed classic; do
   args=()
   [ "$look" = classic ] && args+=(--classic)
-  LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 capture_gallery "$out/theme-buttons-$look.png" "$bin/theme_button_gallery.exe" \
+  capture_gallery "$out/theme-buttons-$look.png" "$bin/theme_button_gallery.exe" \
     "${args[@]}" || rc=1
 done
 exit $rc

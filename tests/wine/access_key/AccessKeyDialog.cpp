@@ -1,6 +1,6 @@
 #include "access_key/AccessKeyDialog.h"
 
-#include "language/WindowTranslation.h"
+#include "application/WindowTranslation.h"
 #include "ui/AccessKeyAssigner.h"
 #include "ui/KitMessages.h"
 

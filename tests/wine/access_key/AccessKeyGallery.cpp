@@ -7,8 +7,8 @@
 #include "access_key/AccessKeyDialog.h"
 
 #include "framework/DllStartup.h"
-#include "language/ModuleLanguage.h"
-#include "module/QuorlWinApp.h"
+#include "application/ModuleLanguage.h"
+#include "application/QuorlWinApp.h"
 
 #include <windows.h>
 
