@@ -18,6 +18,8 @@ PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              xvfb xauth imagemagick locales-all
 # Japanese dialogs in the screenshots need a font with kana and kanji.
 PACKAGES  += fonts-ipafont-gothic
+# Chinese dialogs in the screenshots need a font with hanzi.
+PACKAGES  += fonts-wqy-microhei
 # Wine's own fonts: Marlett draws the caption buttons' symbols.
 PACKAGES  += fonts-wine
 
