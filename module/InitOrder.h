@@ -10,6 +10,8 @@ enum : int {
     kInitApplication = 2,
     kInitOfferSerialList = 3,
     kInitModuleLanguageLock = 4,
-    kInitTaskbarCreatedMessage = 5,
-    kInitTrayOwnerPopup = 6,
+    // The "TaskbarCreated" message id and the notification area's owner popup.
+    kInitNotificationArea = 5,
+    // After the advertising session list, before the language and dictionary globals.
+    kInitAccessKeyAssigners = 7,
 };

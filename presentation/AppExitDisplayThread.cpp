@@ -1,6 +1,6 @@
 #include "presentation/AppExitDisplayThread.h"
 
-#include "advertising/SpecialOfferRules.h"
+#include "advertising/SpecialOfferTableWin.h"
 #include "framework/Wnd.h"
 #include "presentation/DlgSpecialOffer.h"
 

@@ -1,11 +1,11 @@
 #include "presentation/TrayIconThread.h"
 
-#include "advertising/AdvertisingPolicy.h"
-#include "advertising/SpecialOfferRules.h"
+#include "advertising/AdvertisingPolicyWin.h"
+#include "advertising/SpecialOfferTableWin.h"
 #include "framework/MessageMap.h"
 #include "framework/MessageWait.h"
 #include "framework/ModuleState.h"
-#include "language/TranslatedString.h"
+#include "application/TranslatedStringWin.h"
 #include "presentation/DlgSpecialOffer.h"
 #include "resources/resource.h"
 

@@ -5,7 +5,7 @@
 #include "framework/ModuleState.h"
 #include "framework/WinApp.h"
 #include "framework/WinThread.h"
-#include "language/TranslatedString.h"
+#include "application/TranslatedStringWin.h"
 #include "module/InitOrder.h"
 #include "ui/SystemTrayRules.h"
 
@@ -21,7 +21,7 @@ struct CTaskbarCreatedMessage {
     UINT id = ::RegisterWindowMessageW(L"TaskbarCreated");
 };
 
-CTaskbarCreatedMessage g_taskbarCreated BRENTHAX_INIT_ORDER(kInitTaskbarCreatedMessage);
+CTaskbarCreatedMessage g_taskbarCreated BRENTHAX_INIT_ORDER(kInitNotificationArea);
 
 bool SystemHasTray() noexcept
 {

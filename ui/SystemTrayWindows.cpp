@@ -52,7 +52,7 @@ private:
     DWORD m_thread = 0;
 };
 
-CTrayOwnerPopup g_ownerPopup BRENTHAX_INIT_ORDER(kInitTrayOwnerPopup);
+CTrayOwnerPopup g_ownerPopup BRENTHAX_INIT_ORDER(kInitNotificationArea);
 
 bool SystemAnimatesMinimising() noexcept
 {

@@ -5,16 +5,13 @@
 # its own under Xvfb.
 . "$(dirname "$0")/prologue" "$@"
 
+. "$(dirname "$0")/capture-gallery"
+
 rc=0
 for look in themed classic; do
-  work=$(mktemp -d)
-  shown=$work/shown close=$work/close png=$out/theme-buttons-$look.png
-  rm -f "$png"
-  args=(--shown-file "$(winepath -w "$shown")" --close-file "$(winepath -w "$close")")
+  args=()
   [ "$look" = classic ] && args+=(--classic)
-  wine "$bin/theme_button_gallery.exe" "${args[@]}" &
-  shoot_shown $! "$shown" "$close" "$png" || rc=1
-  rm -rf "$work"
-  [ -f "$png" ] && echo "Screenshot: $png" || rc=1
+  capture_gallery "$out/theme-buttons-$look.png" "$bin/theme_button_gallery.exe" \
+    "${args[@]}" || rc=1
 done
 exit $rc

@@ -6,8 +6,8 @@
 
 #include "framework/DllStartup.h"
 #include "language/LanguageId.h"
-#include "language/ModuleLanguage.h"
-#include "module/QuorlWinApp.h"
+#include "application/ModuleLanguage.h"
+#include "application/QuorlWinApp.h"
 #include "presentation/TrayIconThread.h"
 #include "support/OfferDialogDriver.h"
 #include "support/TrayProbe.h"

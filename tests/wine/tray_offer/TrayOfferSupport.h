@@ -6,8 +6,8 @@
 #include "framework/DllStartup.h"
 #include "framework/WinThread.h"
 #include "language/LanguageId.h"
-#include "language/ModuleLanguage.h"
-#include "module/QuorlWinApp.h"
+#include "application/ModuleLanguage.h"
+#include "application/QuorlWinApp.h"
 #include "support/TestPolicySetup.h"
 #include "support/UserKeyFixture.h"
 
