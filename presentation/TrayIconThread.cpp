@@ -133,7 +133,7 @@ bool CTrayIconThread::Stop(std::unique_ptr<CTrayIconThread> thread, DWORD limitM
     if (HWND window = thread->m_trayWindow.load())
         ::SendNotifyMessageW(window, WM_CLOSE, 0, 0);
     thread->PostThreadMessage(WM_QUIT, 0, 0);
-    thread->SetThreadPriority(THREAD_PRIORITY_ABOVE_NORMAL);
+    thread->SetThreadPriority(THREAD_PRIORITY_HIGHEST);
     if (WaitPumpingMessages(thread->m_hThread, limitMs))
         return true;
     thread.release()->Abandon();
