@@ -7,6 +7,7 @@
 #include "ui/KitMessages.h"
 
 #include <deque>
+#include <new>
 
 namespace {
 
@@ -49,8 +50,13 @@ void CAccessKeyAssigner::SetWindow(HWND window)
 bool CAccessKeyAssigner::AssignAccessKeys()
 {
     // Texts change only in the last step, so a run that stops early leaves every window as it was.
-    return m_window != nullptr && ResetControls() && CollectControls() && ReadControls() &&
-           CountControlsNeedingKeys() != 0 && OrderAndAssignKeys() != 0 && ApplyTexts();
+    // Running out of memory is such a stop: the callers are window procedures.
+    try {
+        return m_window != nullptr && ResetControls() && CollectControls() && ReadControls() &&
+               CountControlsNeedingKeys() != 0 && OrderAndAssignKeys() != 0 && ApplyTexts();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 bool CAccessKeyAssigner::PreTranslateMessage(const MSG* message)

@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -172,6 +173,44 @@ TEST_F(AccessKeyFixture, ARunThatEndsEarlyChangesNoWindow)
     EXPECT_FALSE(assigner->Contains(empty));
     ::DestroyWindow(empty);
     hidden.DestroyWindow();
+    dialog.DestroyWindow();
+}
+
+// An assigner that runs out of memory in one step of its run.
+class CExhaustedAssigner : public CAccessKeyAssigner {
+public:
+    explicit CExhaustedAssigner(int step) : m_step(step) {}
+
+    bool CollectControls() override { return Fail(1) || CAccessKeyAssigner::CollectControls(); }
+    bool ReadControls() override { return Fail(2) || CAccessKeyAssigner::ReadControls(); }
+    std::size_t OrderAndAssignKeys() override { return Fail(3) ? 0 : CAccessKeyAssigner::OrderAndAssignKeys(); }
+
+private:
+    bool Fail(int step) const
+    {
+        if (step == m_step)
+            throw std::bad_alloc();
+        return false;
+    }
+
+    int m_step;
+};
+
+TEST_F(AccessKeyFixture, RunningOutOfMemoryEndsTheRunAndChangesNoWindow)
+{
+    SetLanguage("ENG");
+    CAccessKeyDialog dialog;
+    Show(dialog);
+    const std::vector<std::wstring> before = Texts(dialog);
+    for (const int step : {1, 2, 3}) {
+        SCOPED_TRACE(step);
+        CExhaustedAssigner assigner(step);
+        assigner.SetWindow(dialog.m_hWnd);
+        bool assigned = true;
+        EXPECT_NO_THROW(assigned = assigner.AssignAccessKeys());
+        EXPECT_FALSE(assigned);
+        EXPECT_EQ(Texts(dialog), before);
+    }
     dialog.DestroyWindow();
 }
 
