@@ -193,7 +193,7 @@ AccessKeyControl* CAccessKeyAssigner::FindLabel(AccessKeyControl& control)
 
 std::size_t CAccessKeyAssigner::AssignKeys(AccessKeyOrder& records, AccessKeySet& used)
 {
-    return ::AssignKeys(records, used);
+    return ::AssignKeys(records, used, [this](const std::wstring& key) { return IsValidKey(key); });
 }
 
 bool CAccessKeyAssigner::IsValidKey(const std::wstring& key)

@@ -138,6 +138,26 @@ TEST_F(AccessKeyFixture, AControlItsParentKeepsOutKeepsItsText)
     }
 }
 
+// An assigner that never takes "o" as a key.
+class CNoOAssigner : public CAccessKeyAssigner {
+public:
+    bool IsValidKey(const std::wstring& key) override { return key != L"o" && CAccessKeyAssigner::IsValidKey(key); }
+};
+
+TEST_F(AccessKeyFixture, TheAssignersOwnKeyTestDecidesWhichCharactersAreKeys)
+{
+    SetLanguage("ENG");
+    CAccessKeyDialog dialog;
+    Show(dialog);
+    CNoOAssigner assigner;
+    assigner.SetWindow(dialog.m_hWnd);
+    ASSERT_TRUE(assigner.AssignAccessKeys());
+    std::vector<std::wstring> expected = kEnglish;
+    expected[11] = L"O&K";  // IDOK
+    EXPECT_EQ(Texts(dialog), expected);
+    dialog.DestroyWindow();
+}
+
 TEST_F(AccessKeyFixture, ARunThatEndsEarlyChangesNoWindow)
 {
     SetLanguage("ENG");
