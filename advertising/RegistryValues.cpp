@@ -1,6 +1,6 @@
 #include "advertising/RegistryValues.h"
 
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 
 #include <cwchar>
 #include <new>

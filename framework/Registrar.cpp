@@ -1,7 +1,7 @@
 #include "framework/Registrar.h"
 
 #include "framework/ComBoundary.h"
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "language/WishedLanguagesWin.h"
 
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 #include "language/LanguageIdWin.h"
 
 #include <windows.h>

@@ -11,7 +11,7 @@
 
 #include "brenthax.h"
 #include "framework/StartProcess.h"
-#include "framework/UniqueBstr.h"
+#include "framework/Handles.h"
 
 #include <windows.h>
 #include <objbase.h>
