@@ -10,7 +10,6 @@
 #include "DemoPolicy.h"
 
 #include "brenthax.h"
-#include "framework/StartProcess.h"
 #include "framework/Handles.h"
 
 #include <windows.h>
@@ -20,7 +19,6 @@
 
 #include <cstdio>
 #include <cwchar>
-#include <memory>
 #include <string>
 
 namespace {
@@ -36,9 +34,7 @@ struct Options {
     std::wstring closeFile;
 };
 
-struct LocalFreer {
-    void operator()(LPWSTR* block) const noexcept { LocalFree(block); }
-};
+using UniqueArgv = framework::UniqueAny<framework::NullEmptyTraits<LPWSTR*, &::LocalFree>>;
 
 Options g_options;
 bool g_shownReported = false;
@@ -47,7 +43,7 @@ Options ParseOptions()
 {
     Options options;
     int count = 0;
-    const std::unique_ptr<LPWSTR, LocalFreer> argv(CommandLineToArgvW(GetCommandLineW(), &count));
+    const UniqueArgv argv(CommandLineToArgvW(GetCommandLineW(), &count));
     LPWSTR* const args = argv.get();
     int position = 0;
     for (int i = 1; args != nullptr && i < count; ++i) {
