@@ -32,9 +32,9 @@ HEADERS = {
     "brenthax.h": ["advertising", "com", "module"],
     "idl/ProxyStubEntries.h": ["module"],
     # The resource ids of the one resource script.
-    "resources/resource.h": ["application", "advertising", "presentation", "com"],
+    "resources/resource.h": ["application", "advertising", "ui", "presentation", "com"],
     # The module's one start-up order of its global objects, read where such a global is defined.
-    "module/InitOrder.h": ["application", "advertising", "module"],
+    "module/InitOrder.h": ["application", "advertising", "ui", "presentation", "com", "module"],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
