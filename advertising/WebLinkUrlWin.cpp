@@ -3,7 +3,7 @@
 #include "advertising/AdvertisingPolicyWin.h"
 #include "advertising/RegistryValues.h"
 #include "advertising/WebLinkUrl.h"
-#include "framework/UniqueBstr.h"
+#include "framework/Handles.h"
 
 #include "brenthax.h"
 

@@ -3,23 +3,20 @@
 #include "application/AppSession.h"
 #include "application/HelpFileSearchWin.h"
 #include "application/TranslatedStringWin.h"
+#include "framework/ComBoundary.h"
 #include "framework/ModuleFileName.h"
 #include "language/WishedLanguagesWin.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <new>
 
 IMPLEMENT_DYNAMIC(CQuorlWinApp, CWinApp)
 
 CQuorlWinApp::CQuorlWinApp(const wchar_t* appName) : CWinApp(appName)
 {
     // Without memory the application still loads; every language operation then fails.
-    try {
-        m_session = std::make_unique<CAppSession>(this, LanguageModeType::BuiltIn);
-    } catch (const std::bad_alloc&) {
-    }
+    NoThrow(false, [&] { m_session = std::make_unique<CAppSession>(this, LanguageModeType::BuiltIn); });
 }
 
 CQuorlWinApp::~CQuorlWinApp()
