@@ -27,6 +27,11 @@
 #define IDS_SO_SPECIAL_OFFER 535
 #define IDS_SO_VEXO_INCREDIBLE_OFFER 537
 
+// Company texts ("$YEAR" stands for the year)
+#define IDS_COMPANY_NOTICE 562
+#define IDS_COMPANY_NOTICE_SHORT 563
+#define IDS_COMPANY_ADDRESS 564
+
 // Special-offer dialog: templates, pictures and control ids
 #define IDD_SPECIAL_OFFER 141
 #define IDD_SPECIAL_OFFER_EXIT 142

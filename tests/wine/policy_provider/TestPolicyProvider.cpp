@@ -2,6 +2,8 @@
 
 #include "TestPolicyProvider.h"
 
+#include "TestClassFactory.h"
+
 #include <oleauto.h>
 
 #include "brenthax.h"
@@ -189,59 +191,22 @@ private:
     LONG m_refs = 1;
 };
 
-class TestPolicyFactory final : public IClassFactory
+HRESULT CreatePolicy(REFIID iid, void** object)
 {
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (object == nullptr)
-            return E_POINTER;
-        *object = nullptr;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory))
-            return E_NOINTERFACE;
-        *object = static_cast<IClassFactory*>(this);
-        AddRef();
-        return S_OK;
-    }
-    // The factory is static: its references hold the server instead.
-    STDMETHODIMP_(ULONG) AddRef() override { return ::InterlockedIncrement(&g_serverLocks) + 1; }
-    STDMETHODIMP_(ULONG) Release() override { return ::InterlockedDecrement(&g_serverLocks) + 1; }
+    auto* policy = new (std::nothrow) TestPolicy;
+    if (policy == nullptr)
+        return E_OUTOFMEMORY;
+    const HRESULT hr = policy->QueryInterface(iid, object);
+    policy->Release();
+    return hr;
+}
 
-    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override
-    {
-        if (object == nullptr)
-            return E_POINTER;
-        *object = nullptr;
-        if (outer != nullptr)
-            return CLASS_E_NOAGGREGATION;
-        auto* policy = new (std::nothrow) TestPolicy;
-        if (policy == nullptr)
-            return E_OUTOFMEMORY;
-        const HRESULT hr = policy->QueryInterface(iid, object);
-        policy->Release();
-        return hr;
-    }
-    STDMETHODIMP LockServer(BOOL lock) override
-    {
-        if (lock)
-            ::InterlockedIncrement(&g_serverLocks);
-        else
-            ::InterlockedDecrement(&g_serverLocks);
-        return S_OK;
-    }
-};
-
-TestPolicyFactory g_factory;
+TestClassFactory g_factory(CreatePolicy, g_serverLocks);
 } // namespace
 
 extern "C" HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object)
 {
-    if (object == nullptr)
-        return E_POINTER;
-    *object = nullptr;
-    if (!IsEqualCLSID(classId, kTestPolicyClassId))
-        return CLASS_E_CLASSNOTAVAILABLE;
-    return g_factory.QueryInterface(iid, object);
+    return g_factory.GetClassObject(classId, kTestPolicyClassId, iid, object);
 }
 
 extern "C" HRESULT WINAPI DllCanUnloadNow()
