@@ -2,7 +2,7 @@
 
 #include "framework/UniqueBstr.h"
 #include "language/AsciiCase.h"
-#include "module/QuorlWinApp.h"
+#include "application/QuorlWinApp.h"
 
 #include <objbase.h>
 

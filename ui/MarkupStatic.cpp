@@ -1,7 +1,7 @@
 #include "ui/MarkupStatic.h"
 
-#include "advertising/LinkText.h"
 #include "advertising/OpenUrl.h"
+#include "advertising/OpenUrlWin.h"
 #include "framework/DC.h"
 #include "framework/MessageMap.h"
 #include "ui/CenterLinkResolver.h"

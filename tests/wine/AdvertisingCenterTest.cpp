@@ -1,10 +1,11 @@
 // The advertising center as hosts meet it, through COM after registration: web-link URLs by topic,
 // the company texts in the UI language, failures and many threads at once.
 
-#include "LoadedModule.h"
-#include "TestRegistry.h"
+#include "support/LoadedModule.h"
+#include "support/TestRegistry.h"
+#include "support/UserKeyFixture.h"
 #include "policy_provider/TestPolicyProvider.h"
-#include "policy_provider/TestPolicySetup.h"
+#include "support/TestPolicySetup.h"
 
 #include "brenthax.h"
 
@@ -84,18 +85,13 @@ public:
     STDMETHODIMP LockServer(BOOL) override { return S_OK; }
 };
 
-void CleanRegistry()
-{
-    testreg::DeleteTree(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl");
-    testpolicy::RemoveTestProvider();
-}
-
-class AdvertisingCenter : public ::testing::Test
+class AdvertisingCenter : public testreg::UserKeyFixture
 {
 protected:
     void SetUp() override
     {
-        CleanRegistry();
+        UserKeyFixture::SetUp();
+        testpolicy::RemoveTestProvider();
         ASSERT_EQ(::CoCreateInstance(CLSID_Brenthax, nullptr, CLSCTX_INPROC_SERVER, IID_IBrenthax, center.put_void()),
                   S_OK);
         ASSERT_EQ(center->QueryInterface(IID_ICompanyData, data.put_void()), S_OK);
@@ -104,7 +100,8 @@ protected:
     {
         data.reset();
         center.reset();
-        CleanRegistry();
+        testpolicy::RemoveTestProvider();
+        UserKeyFixture::TearDown();
     }
 
     ComApartment apartment;

@@ -3,8 +3,7 @@
 brenthax_add_wine_test(markup_static SOURCES MarkupStaticTest.cpp MarkupStaticTest.rc
     LIBS brenthax_win brenthax_core shell32 LABELS gui FIXTURES dll_registered)
 add_dependencies(test_markup_static Brenthax2 StubBrowser StubMail)
-set_tests_properties(markup_static PROPERTIES RESOURCE_LOCK quorl_user_key
-    ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
+set_tests_properties(markup_static PROPERTIES RESOURCE_LOCK quorl_user_key)
 
 # The gallery of mark-up statics, for the screenshots.
 add_executable(markup_static_gallery markup_static/MarkupStaticGallery.cpp markup_static/MarkupStaticGallery.rc)

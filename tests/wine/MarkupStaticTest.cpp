@@ -7,11 +7,11 @@
 #include "framework/Dialog.h"
 #include "framework/DllStartup.h"
 #include "framework/GdiObject.h"
-#include "module/QuorlWinApp.h"
+#include "application/QuorlWinApp.h"
 
-#include "LaunchRecords.h"
-#include "LoadedModule.h"
-#include "ThemeTestSupport.h"
+#include "support/LaunchRecords.h"
+#include "support/LoadedModule.h"
+#include "support/ThemeTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The application session's connection to an outside product-information component, against the
 // test component: made once, nothing kept when a step fails, everything given back with the session.
 
-#include "module/QuorlWinApp.h"
+#include "application/QuorlWinApp.h"
 
-#include "LaunchRecords.h"
-#include "LoadedModule.h"
-#include "TestRegistry.h"
+#include "support/LaunchRecords.h"
+#include "support/LoadedModule.h"
+#include "support/TestRegistry.h"
 #include "product_info/TestProductInfo.h"
 
 #include "brenthax.h"

@@ -1,8 +1,9 @@
 // The registry's text readers, against values of every length and shape in the test prefix.
 
-#include "advertising/RegistryStrings.h"
+#include "advertising/RegistryValues.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
+#include "support/UserKeyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,10 @@ namespace
 {
 const wchar_t kKey[] = L"Software\\BrenthaxTests\\Strings";
 
-class RegistryStringsTest : public ::testing::Test
+class RegistryStringsTest : public testreg::UserKeyFixture
 {
 protected:
-    void SetUp() override { testreg::DeleteTree(HKEY_CURRENT_USER, kKey); }
-    void TearDown() override { testreg::DeleteTree(HKEY_CURRENT_USER, kKey); }
+    RegistryStringsTest() : UserKeyFixture(kKey) {}
 
     // Stores the characters as they are: no terminator unless the text carries one.
     static void StoreRaw(const wchar_t* name, const std::wstring& text, DWORD extraBytes = 0)

@@ -1,8 +1,9 @@
 #include "advertising/RegistryValues.h"
-#include "advertising/SpecialOfferRules.h"
 #include "advertising/SpecialOfferTable.h"
+#include "advertising/SpecialOfferTableWin.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
+#include "support/UserKeyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,7 @@
 
 namespace
 {
-const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
-
-class SpecialOfferRules : public ::testing::Test
-{
-protected:
-    void SetUp() override { testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey); }
-    void TearDown() override { testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey); }
-};
+class SpecialOfferRules : public testreg::UserKeyFixture {};
 
 // The ways the never-show-again value of an offer can be stored.
 enum class Stored
@@ -91,7 +85,7 @@ TEST_F(SpecialOfferRules, NeverShowAgainValueDecidesOnlyForRowsThatAllowIt)
     for (const auto& c : cases)
     {
         SCOPED_TRACE("offer " + std::to_string(c.id) + ", number " + std::to_string(c.number));
-        testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey);
+        testreg::DeleteTree(HKEY_CURRENT_USER, testreg::kQuorlKeyPath);
         Store(c.valueName, c.how, c.number);
         EXPECT_EQ(IsSpecialOfferAllowed(c.id), c.expected);
     }

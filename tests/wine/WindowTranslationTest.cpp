@@ -1,8 +1,12 @@
 // Strings, message boxes, dialogs, menus, combo boxes and property sheets in the UI language,
 // with real windows and the test's own German and French dictionary.
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
+#include "application/ModuleLanguage.h"
+#include "application/QuorlWinApp.h"
+#include "application/TranslatedStringWin.h"
+#include "application/WindowTranslation.h"
 #include "framework/ComboBox.h"
 #include "framework/DataExchange.h"
 #include "framework/Dialog.h"
@@ -10,15 +14,9 @@
 #include "framework/MessageMap.h"
 #include "framework/PropertySheet.h"
 #include "framework/WinApp.h"
-#include "language/AutoMenu.h"
-#include "language/ModuleLanguage.h"
-#include "language/OriginalTextCache.h"
-#include "language/TranslatedString.h"
-#include "language/WindowTranslation.h"
-#include "module/QuorlWinApp.h"
 
-#include "CountingPage.h"
-#include "OfferDialogDriver.h"
+#include "support/CountingPage.h"
+#include "support/OfferDialogDriver.h"
 
 #include <gtest/gtest.h>
 

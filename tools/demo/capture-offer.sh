@@ -1,12 +1,14 @@
-# Sourced by the demo and screenshot scripts, inside a running X display and wineserver.
+# Sourced by the demo and screenshot scripts, inside a running X display and wineserver of the
+# environment of tools/wine-env.sh.
 # capture_offer OUTPUT.png DEMO_ARGS...: runs the demo host, saves the offer's dialog as OUTPUT.png
 # (the whole screen when no dialog came up), closes it and waits for the host.
+. "$(dirname "${BASH_SOURCE[0]}")/../wine-env.sh"
 capture_offer() {
   local out=$1; shift
   local work; work=$(mktemp -d)
   local shown=$work/shown close=$work/close
   # In a virtual desktop: without a window manager, Wine draws the frames and captions itself there.
-  wine explorer /desktop=shell,1024x768 "$bin/demo_host.exe" "$@" --shown-file "$(winepath -w "$shown")" --close-file "$(winepath -w "$close")" &
+  wine explorer /desktop=shell,$brenthax_screen "$bin/demo_host.exe" "$@" --shown-file "$(winepath -w "$shown")" --close-file "$(winepath -w "$close")" &
   local host=$!
   local waited=0
   while [ ! -s "$shown" ] && kill -0 "$host" 2>/dev/null && [ $waited -lt 600 ]; do

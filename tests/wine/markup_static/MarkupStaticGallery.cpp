@@ -1,7 +1,7 @@
 // Shows mark-up static controls with each kind of mark-up, for screenshots:
 //   markup_static_gallery [--shown-file PATH] [--close-file PATH]   (see GalleryDialog.h)
 
-#include "GalleryDialog.h"
+#include "support/GalleryDialog.h"
 #include "framework/DataExchange.h"
 #include "framework/Dialog.h"
 #include "framework/DllStartup.h"

@@ -2,20 +2,18 @@
 
 #include "TestPolicyProvider.h"
 
-#include "TestClassFactory.h"
+#include "support/HostClassFactory.h"
 
 #include <oleauto.h>
 
 #include "brenthax.h"
 
-#include <new>
 #include <string>
 
 namespace
 {
 LONG g_liveObjects = 0;
 LONG g_createdObjects = 0;
-LONG g_serverLocks = 0;
 
 class TestKey
 {
@@ -116,7 +114,7 @@ HRESULT AnswerNumber(const wchar_t* name, T* out)
     return S_OK;
 }
 
-class TestPolicy final : public IAdvertisingPolicy
+class TestPolicy final : public hostcom::CHostObject<IAdvertisingPolicy>
 {
 public:
     TestPolicy() noexcept
@@ -124,27 +122,7 @@ public:
         ::InterlockedIncrement(&g_liveObjects);
         ::InterlockedIncrement(&g_createdObjects);
     }
-    ~TestPolicy() { ::InterlockedDecrement(&g_liveObjects); }
-
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (object == nullptr)
-            return E_POINTER;
-        *object = nullptr;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IAdvertisingPolicy))
-            return E_NOINTERFACE;
-        *object = static_cast<IAdvertisingPolicy*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ::InterlockedIncrement(&m_refs); }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const LONG refs = ::InterlockedDecrement(&m_refs);
-        if (refs == 0)
-            delete this;
-        return refs;
-    }
+    ~TestPolicy() override { ::InterlockedDecrement(&g_liveObjects); }
 
     STDMETHODIMP GetIdentifier(long index, BSTR* identifier) override
     {
@@ -187,31 +165,24 @@ public:
         return AnswerNumber(L"OffersAllowed", allowed);
     }
 
-private:
-    LONG m_refs = 1;
 };
 
-HRESULT CreatePolicy(REFIID iid, void** object)
-{
-    auto* policy = new (std::nothrow) TestPolicy;
-    if (policy == nullptr)
-        return E_OUTOFMEMORY;
-    const HRESULT hr = policy->QueryInterface(iid, object);
-    policy->Release();
-    return hr;
-}
-
-TestClassFactory g_factory(CreatePolicy, g_serverLocks);
+hostcom::CHostClassFactory<TestPolicy> g_factory;
 } // namespace
 
 extern "C" HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object)
 {
-    return g_factory.GetClassObject(classId, kTestPolicyClassId, iid, object);
+    if (object == nullptr)
+        return E_POINTER;
+    *object = nullptr;
+    if (!IsEqualCLSID(classId, kTestPolicyClassId))
+        return CLASS_E_CLASSNOTAVAILABLE;
+    return g_factory.QueryInterface(iid, object);
 }
 
 extern "C" HRESULT WINAPI DllCanUnloadNow()
 {
-    return g_liveObjects == 0 && g_serverLocks == 0 ? S_OK : S_FALSE;
+    return g_liveObjects == 0 && g_factory.Locks() == 0 ? S_OK : S_FALSE;
 }
 
 extern "C" LONG WINAPI TestPolicyLiveObjects()

@@ -3,7 +3,7 @@
 
 #include "TestProductInfo.h"
 
-#include "TestClassFactory.h"
+#include "support/HostClassFactory.h"
 
 #include <oleauto.h>
 
@@ -15,7 +15,6 @@ namespace
 {
 LONG g_references = 0;
 LONG g_created = 0;
-LONG g_serverLocks = 0;
 
 bool FailsAt(TestProductInfoStep step)
 {
@@ -124,28 +123,25 @@ public:
     STDMETHODIMP GetItem(IProductInformationItem** item) override { return HandOut<Item>(kProductInfoFailItem, item); }
 };
 
-HRESULT CreateComponent(REFIID iid, void** object)
-{
-    IProductInformation* component = nullptr;
-    const HRESULT made = HandOut<Component>(kProductInfoFailCreate, &component);
-    if (FAILED(made))
-        return made;
-    const HRESULT hr = component->QueryInterface(iid, object);
-    component->Release();
-    return hr;
-}
-
-TestClassFactory g_factory(CreateComponent, g_serverLocks);
+hostcom::CHostClassFactory<Component> g_factory;
 } // namespace
 
 extern "C" HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object)
 {
-    return g_factory.GetClassObject(classId, CLSID_ProductInformation, iid, object);
+    if (object == nullptr)
+        return E_POINTER;
+    *object = nullptr;
+    if (!IsEqualCLSID(classId, CLSID_ProductInformation))
+        return CLASS_E_CLASSNOTAVAILABLE;
+    // A component that cannot make its main object.
+    if (FailsAt(kProductInfoFailCreate))
+        return E_FAIL;
+    return g_factory.QueryInterface(iid, object);
 }
 
 extern "C" HRESULT WINAPI DllCanUnloadNow()
 {
-    return g_references == 0 && g_serverLocks == 0 ? S_OK : S_FALSE;
+    return g_references == 0 && g_factory.Locks() == 0 ? S_OK : S_FALSE;
 }
 
 extern "C" LONG WINAPI TestProductInfoReferences()

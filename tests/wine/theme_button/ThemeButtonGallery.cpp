@@ -4,8 +4,8 @@
 // file receives "x y width height" of the dialog's client area once it is painted; the dialog closes when the close
 // file appears (or after a minute).
 
-#include "GalleryDialog.h"
-#include "ThemeTestSupport.h"
+#include "support/GalleryDialog.h"
+#include "support/ThemeTestSupport.h"
 #include "theme_button/ThemeButtonIds.h"
 
 #include "framework/DataExchange.h"
