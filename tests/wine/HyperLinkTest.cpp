@@ -477,3 +477,24 @@ TEST_F(HyperLinks, EachCodeHasItsReasonInTheBox)
         EXPECT_EQ(app.boxes[0], std::wstring(L"Unable to open hyperlink:\n\n") + c.reason);
     }
 }
+
+TEST_F(HyperLinks, KeyDefaultStringsAreCutToTheCallersBuffer)
+{
+    const wchar_t* path = L"SOFTWARE\\Quorl\\LinkTest";
+    ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, path, nullptr, L"abcdefghij"));
+    const struct
+    {
+        DWORD capacity;
+        const wchar_t* expected;
+    } cases[] = {{1, L""}, {5, L"abcd"}, {11, L"abcdefghij"}, {64, L"abcdefghij"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        std::vector<wchar_t> buffer(c.capacity + 1, L'#');
+        EXPECT_EQ(ReadKeyDefaultString(HKEY_CURRENT_USER, path, buffer.data(), c.capacity), ERROR_SUCCESS);
+        EXPECT_EQ(std::wstring(buffer.data()), c.expected);
+        EXPECT_EQ(buffer[c.capacity], L'#') << "written past the capacity";
+    }
+    wchar_t buffer[8] = L"stale";
+    EXPECT_EQ(ReadKeyDefaultString(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl\\NoSuchKey", buffer, 8), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(std::wstring(buffer), L"");
+}
