@@ -5,4 +5,6 @@
 # its own under Xvfb.
 . "$(dirname "$0")/prologue" "$@"
 
-capture_gallery hyperlink_gallery.exe "$out/hyperlinks.png"
+. "$(dirname "$0")/capture-gallery"
+
+capture_gallery "$out/hyperlinks.png" "$bin/hyperlink_gallery.exe"
