@@ -27,6 +27,28 @@
 #define IDS_SO_SPECIAL_OFFER 535
 #define IDS_SO_VEXO_INCREDIBLE_OFFER 537
 
+// Company texts ("$YEAR" stands for the year)
+#define IDS_COMPANY_NOTICE 562
+#define IDS_COMPANY_NOTICE_SHORT 563
+#define IDS_COMPANY_ADDRESS 564
+
+// Link controls: the box shown when a link cannot be opened, and the reason for each code
+#define IDS_LINK_OPEN_FAILED 600
+#define IDS_LINK_ERROR_OUT_OF_RESOURCES 601
+#define IDS_LINK_ERROR_FILE_NOT_FOUND 602
+#define IDS_LINK_ERROR_PATH_NOT_FOUND 603
+#define IDS_LINK_ERROR_ACCESS_DENIED 604
+#define IDS_LINK_ERROR_OUT_OF_MEMORY 605
+#define IDS_LINK_ERROR_BAD_FORMAT 606
+#define IDS_LINK_ERROR_SHARING 607
+#define IDS_LINK_ERROR_ASSOCIATION_INCOMPLETE 608
+#define IDS_LINK_ERROR_DDE_TIMEOUT 609
+#define IDS_LINK_ERROR_DDE_FAILED 610
+#define IDS_LINK_ERROR_DDE_BUSY 611
+#define IDS_LINK_ERROR_NO_ASSOCIATION 612
+#define IDS_LINK_ERROR_DLL_NOT_FOUND 613
+#define IDS_LINK_ERROR_UNKNOWN 614
+
 // Tray offer: the icon's tip, the balloon's title and text, and the two frames of its animation.
 #define IDS_TRAY_OFFER_TIP 538
 #define IDS_TRAY_BALLOON_TITLE 181

@@ -17,9 +17,7 @@
 #include "DemoPolicySetup.h"
 
 #include "brenthax.h"
-#include "framework/RegKey.h"
-#include "framework/StartProcess.h"
-#include "framework/UniqueBstr.h"
+#include "framework/Handles.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -28,7 +26,6 @@
 
 #include <cstdio>
 #include <cwchar>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +45,7 @@ struct Options {
     std::wstring closeFile;
 };
 
-struct LocalFreer {
-    void operator()(LPWSTR* block) const noexcept { LocalFree(block); }
-};
+using UniqueArgv = framework::UniqueAny<framework::NullEmptyTraits<LPWSTR*, &::LocalFree>>;
 
 Options g_options;
 bool g_shownReported = false;
@@ -61,7 +56,7 @@ Options ParseOptions()
 {
     Options options;
     int count = 0;
-    const std::unique_ptr<LPWSTR, LocalFreer> argv(CommandLineToArgvW(GetCommandLineW(), &count));
+    const UniqueArgv argv(CommandLineToArgvW(GetCommandLineW(), &count));
     LPWSTR* const args = argv.get();
     std::vector<std::wstring> positional;
     for (int i = 1; args != nullptr && i < count; ++i) {

@@ -1,7 +1,7 @@
 #include "DemoPolicySetup.h"
 
 #include "DemoPolicy.h"
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 
 #include <objbase.h>
 
