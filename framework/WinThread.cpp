@@ -24,19 +24,15 @@ CWinThread::~CWinThread()
 {
     if (m_hThread != nullptr)
         ::CloseHandle(m_hThread);
-    if (m_startEvent != nullptr)
-        ::CloseHandle(m_startEvent);
-    if (m_readyEvent != nullptr)
-        ::CloseHandle(m_readyEvent);
 }
 
 BOOL CWinThread::CreateThread(DWORD flags, UINT stackSize, LPSECURITY_ATTRIBUTES security)
 {
     if (m_hThread != nullptr)
         return FALSE;
-    m_startEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    m_readyEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (m_startEvent == nullptr || m_readyEvent == nullptr)
+    m_startEvent.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    m_readyEvent.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (m_startEvent.get() == nullptr || m_readyEvent.get() == nullptr)
         return FALSE;
     HMODULE module = HoldCodeModule();
     // Taken before the thread can run, given back by the thread itself as it ends.
@@ -54,10 +50,10 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT stackSize, LPSECURITY_ATTRIBUTES
         return FALSE;
     }
     // The thread makes its queue and then waits for its start; only then is a message to it safe.
-    ::WaitForSingleObject(m_readyEvent, INFINITE);
+    ::WaitForSingleObject(m_readyEvent.get(), INFINITE);
     m_startPending = (flags & CREATE_SUSPENDED) != 0;
     if (!m_startPending)
-        ::SetEvent(m_startEvent);
+        ::SetEvent(m_startEvent.get());
     return TRUE;
 }
 
@@ -65,7 +61,7 @@ DWORD CWinThread::ResumeThread() noexcept
 {
     if (m_startPending) {
         m_startPending = false;
-        ::SetEvent(m_startEvent);
+        ::SetEvent(m_startEvent.get());
         return 1;
     }
     return ::ResumeThread(m_hThread);
@@ -80,8 +76,8 @@ DWORD WINAPI CWinThread::ThreadEntry(LPVOID param)
                          reinterpret_cast<LPCWSTR>(&HoldCodeModule), &module);
     MSG msg;
     ::PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
-    ::SetEvent(thread->m_readyEvent);
-    ::WaitForSingleObject(thread->m_startEvent, INFINITE);
+    ::SetEvent(thread->m_readyEvent.get());
+    ::WaitForSingleObject(thread->m_startEvent.get(), INFINITE);
 
     int code = 0;
     try {
@@ -99,6 +95,8 @@ DWORD WINAPI CWinThread::ThreadEntry(LPVOID param)
         delete thread;
     if (CComModule* com = GetComModule())
         com->Unlock();
+    if (module == nullptr)
+        ::ExitThread(static_cast<DWORD>(code));
     ::FreeLibraryAndExitThread(module, static_cast<DWORD>(code));
 }
 

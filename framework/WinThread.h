@@ -7,6 +7,7 @@
 // last, so that neither DllCanUnloadNow nor a host's last CoUninitialize unload code that runs.
 
 #include "framework/CmdTarget.h"
+#include "framework/Handles.h"
 
 #include <windows.h>
 
@@ -60,8 +61,8 @@ private:
     // Who deletes the object: the owner until one side hands it over (kOwned -> kAbandoned or kDone).
     enum : int { kOwned, kAbandoned, kDone };
     std::atomic<int> m_ownership{kOwned};
-    HANDLE m_startEvent = nullptr;   // signalled when a suspended start is resumed
-    HANDLE m_readyEvent = nullptr;   // signalled when the thread has its message queue
+    UniqueHandle m_startEvent;   // signalled when a suspended start is resumed
+    UniqueHandle m_readyEvent;   // signalled when the thread has its message queue
     bool m_startPending = false;
 };
 
