@@ -32,7 +32,7 @@ HEADERS = {
     "brenthax.h": ["application", "advertising", "ui", "com", "module"],
     "idl/ProxyStubEntries.h": ["module"],
     # The resource ids of the one resource script.
-    "resources/resource.h": ["application", "advertising", "presentation", "com"],
+    "resources/resource.h": ["application", "advertising", "ui", "presentation", "com"],
     # The module's one start-up order of its global objects, read where such a global is defined.
     "module/InitOrder.h": ["application", "advertising", "module"],
 }

@@ -1,0 +1,50 @@
+#include "application/HelpOpening.h"
+
+namespace {
+
+wchar_t FoldAscii(wchar_t c) noexcept
+{
+    return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
+bool EqualsNoCase(std::wstring_view a, std::wstring_view b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldAscii(a[i]) != FoldAscii(b[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool IsWinHelpPath(std::wstring_view path) noexcept
+{
+    return path.size() >= 4 && EqualsNoCase(path.substr(path.size() - 4), L".hlp");
+}
+
+bool NeedsEnglishHelpNotice(std::wstring_view path, std::wstring_view code) noexcept
+{
+    if (path.size() < 7)
+        return false;
+    // The language part of a name such as ..._ENG.chm.
+    const std::wstring_view language = path.substr(path.size() - 7, 3);
+    return EqualsNoCase(language, L"eng") && !EqualsNoCase(language, code);
+}
+
+std::wstring DescribeOpenError(std::uint32_t code, const OpenErrorTexts& texts)
+{
+    if (texts.shellText != nullptr)
+        if (std::optional<std::wstring> text = texts.shellText(code))
+            return *text;
+    if (texts.systemText != nullptr)
+        if (std::optional<std::wstring> text = texts.systemText(code)) {
+            // The system ends its messages with a line break that a box would show as an empty line.
+            while (!text->empty() && (text->back() == L'\n' || text->back() == L'\r'))
+                text->pop_back();
+            if (!text->empty())
+                return *text;
+        }
+    return texts.unknownText != nullptr ? texts.unknownText(code) : std::wstring();
+}
