@@ -1,7 +1,8 @@
 # One-command set-up, build and test on a fresh Debian machine.
 #   make test   install what is missing, build both presets, run every test
 #   make demo   build, register the DLL in the project's Wine prefix, run the demo host
-#               (DEMO_ARGS="21 DEU": the offer id and language code it shows)
+#               (DEMO_ARGS="21 DEU": the offer id and language code it shows; DEMO_ARGS="--advert 2 DEU":
+#               a generic advert message instead)
 
 SHELL := /bin/bash
 .ONESHELL:
@@ -17,6 +18,8 @@ PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              xvfb xauth imagemagick locales-all
 # Japanese dialogs in the screenshots need a font with kana and kanji.
 PACKAGES  += fonts-ipafont-gothic
+# Chinese dialogs in the screenshots need a font with hanzi.
+PACKAGES  += fonts-wqy-microhei
 # Wine's own fonts: Marlett draws the caption buttons' symbols.
 PACKAGES  += fonts-wine
 

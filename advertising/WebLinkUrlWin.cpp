@@ -4,7 +4,7 @@
 #include "advertising/RegistryValues.h"
 #include "advertising/WebLinkUrl.h"
 #include "framework/ComPtr.h"
-#include "framework/UniqueBstr.h"
+#include "framework/Handles.h"
 
 #include "brenthax.h"
 

@@ -32,19 +32,3 @@ bool NeedsEnglishHelpNotice(std::wstring_view path, std::wstring_view code) noex
     const std::wstring_view language = path.substr(path.size() - 7, 3);
     return EqualsNoCase(language, L"eng") && !EqualsNoCase(language, code);
 }
-
-std::wstring DescribeOpenError(std::uint32_t code, const OpenErrorTexts& texts)
-{
-    if (texts.shellText != nullptr)
-        if (std::optional<std::wstring> text = texts.shellText(code))
-            return *text;
-    if (texts.systemText != nullptr)
-        if (std::optional<std::wstring> text = texts.systemText(code)) {
-            // The system ends its messages with a line break that a box would show as an empty line.
-            while (!text->empty() && (text->back() == L'\n' || text->back() == L'\r'))
-                text->pop_back();
-            if (!text->empty())
-                return *text;
-        }
-    return texts.unknownText != nullptr ? texts.unknownText(code) : std::wstring();
-}

@@ -1,6 +1,7 @@
 #include "application/HelpOpeningWin.h"
 
 #include "application/HelpOpening.h"
+#include "application/OpenErrorText.h"
 #include "application/TranslatedStringWin.h"
 #include "resources/resource.h"
 
@@ -9,6 +10,19 @@
 namespace {
 
 HelpOpenerDialogs g_dialogs;
+
+std::optional<std::wstring> ShellText(std::uint32_t code)
+{
+    const std::uint32_t id = LinkOpenErrorTextId(code);
+    if (id == 0)
+        return std::nullopt;
+    return MakeTranslatedString(id).GetStdString();
+}
+
+std::wstring UnknownText(std::uint32_t code)
+{
+    return FormatUnknownLinkError(MakeTranslatedString(IDS_LINK_ERROR_UNKNOWN).GetStdString(), code);
+}
 
 std::optional<std::wstring> SystemText(std::uint32_t code)
 {
@@ -36,9 +50,7 @@ const HelpOpenerDialogs& GetHelpOpenerDialogs() noexcept
 
 CString MakeHelpOpenErrorText(UINT code)
 {
-    OpenErrorTexts texts;
-    texts.systemText = SystemText;
-    texts.unknownText = [](std::uint32_t) { return std::wstring(); };
+    const OpenErrorTexts texts{ShellText, SystemText, UnknownText};
     CString message;
     FormatTranslatedString1(message, IDS_HELP_OPEN_FAILED, DescribeOpenError(code, texts).c_str());
     return message;

@@ -5,6 +5,7 @@
 #include "application/HelpOpeningWin.h"
 #include "application/ModuleLanguage.h"
 #include "application/TranslatedStringWin.h"
+#include "framework/ComBoundary.h"
 #include "framework/ModuleFileName.h"
 #include "language/AsciiCase.h"
 #include "language/WishedLanguagesWin.h"
@@ -12,17 +13,13 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <new>
 
 IMPLEMENT_DYNAMIC(CQuorlWinApp, CWinApp)
 
 CQuorlWinApp::CQuorlWinApp(const wchar_t* appName) : CWinApp(appName)
 {
     // Without memory the application still loads; every language operation then fails.
-    try {
-        m_session = std::make_unique<CAppSession>(this, LanguageModeType::BuiltIn);
-    } catch (const std::bad_alloc&) {
-    }
+    NoThrow(false, [&] { m_session = std::make_unique<CAppSession>(this, LanguageModeType::BuiltIn); });
 }
 
 CQuorlWinApp::~CQuorlWinApp()

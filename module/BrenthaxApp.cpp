@@ -6,6 +6,7 @@
 
 #include "application/HelpOpeningWin.h"
 #include "ui/DlgNeverShowAgain.h"
+#include "ui/DlgNoHelpViewer.h"
 
 #include "brenthax.h"
 #include "framework/MessageMap.h"
@@ -27,6 +28,7 @@ BOOL CBrenthaxApp::InitInstance()
     PrxDllMain(m_hInstance, DLL_PROCESS_ATTACH, nullptr);
     HelpOpenerDialogs helpDialogs;
     helpDialogs.neverShowAgainBox = ShowNeverShowAgainBox;
+    helpDialogs.noHelpViewer = ShowNoHelpViewer;
     SetHelpOpenerDialogs(helpDialogs);
     return CQuorlWinApp::InitInstance();
 }

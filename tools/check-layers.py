@@ -34,7 +34,7 @@ HEADERS = {
     # The resource ids of the one resource script.
     "resources/resource.h": ["application", "advertising", "ui", "presentation", "com"],
     # The module's one start-up order of its global objects, read where such a global is defined.
-    "module/InitOrder.h": ["application", "advertising", "module"],
+    "module/InitOrder.h": ["application", "advertising", "ui", "presentation", "com", "module"],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

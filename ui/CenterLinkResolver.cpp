@@ -1,6 +1,6 @@
 #include "ui/CenterLinkResolver.h"
 
-#include "framework/UniqueBstr.h"
+#include "framework/Handles.h"
 #include "language/AsciiCase.h"
 #include "application/QuorlWinApp.h"
 
@@ -21,17 +21,22 @@ void CComUseScope::Ensure() noexcept
 
 std::optional<std::wstring> CCenterLinkResolver::Resolve(std::int32_t topic)
 {
+    const CQuorlWinApp* app = GetQuorlWinApp();
+    const std::wstring code = WidenAscii(app != nullptr ? app->GetCurrentLanguage().GetCode() : "");
+    return Resolve(topic, code.c_str());
+}
+
+std::optional<std::wstring> CCenterLinkResolver::Resolve(std::int32_t topic, const wchar_t* language)
+{
     m_com.Ensure();
     if (!m_center
         && FAILED(::CoCreateInstance(CLSID_Brenthax, nullptr, CLSCTX_INPROC_SERVER, IID_IBrenthax, m_center.PutVoid())))
         return std::nullopt;
     if (!m_center)
         return std::nullopt;
-    const CQuorlWinApp* app = GetQuorlWinApp();
-    const std::wstring code = WidenAscii(app != nullptr ? app->GetCurrentLanguage().GetCode() : "");
-    const UniqueBstr language(::SysAllocStringLen(code.data(), static_cast<UINT>(code.size())));
+    const UniqueBstr code(::SysAllocString(language != nullptr ? language : L""));
     BSTR text = nullptr;
-    if (!language || FAILED(m_center->GetWebLinkURL(topic, language.get(), &text)))
+    if (!code || FAILED(m_center->GetWebLinkURL(topic, code.get(), &text)))
         return std::nullopt;
     const UniqueBstr url(text);
     return std::wstring(url.get() != nullptr ? url.get() : L"", ::SysStringLen(url.get()));

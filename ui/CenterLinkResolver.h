@@ -37,6 +37,8 @@ public:
 
     /// Returns the topic's URL in the module's current UI language, none when it cannot be had.
     std::optional<std::wstring> Resolve(std::int32_t topic);
+    /// Returns the topic's URL in a language (null: empty), none when it cannot be had.
+    std::optional<std::wstring> Resolve(std::int32_t topic, const wchar_t* language);
 
 private:
     // Declared first: COM ends only after the center is released.

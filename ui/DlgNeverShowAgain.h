@@ -7,7 +7,7 @@
 
 #include "framework/Button.h"
 #include "framework/Dialog.h"
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 #include "framework/String.h"
 #include "ui/MarkupStatic.h"
 

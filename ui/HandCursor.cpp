@@ -1,6 +1,6 @@
 #include "ui/HandCursor.h"
 
-#include "framework/UniqueLibrary.h"
+#include "framework/Handles.h"
 
 #include <string>
 

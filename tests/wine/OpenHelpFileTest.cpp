@@ -5,7 +5,10 @@
 #include "application/HelpOpeningWin.h"
 
 #include "framework/Wnd.h"
+#include "language/AsciiCase.h"
+#include "resources/resource.h"
 #include "ui/CenterLinkResolver.h"
+#include "ui/DlgNoHelpViewer.h"
 
 #include "support/DictionarySource.h"
 #include "support/HelpTestApp.h"
@@ -148,8 +151,8 @@ TEST_F(OpenHelp, FileThatCannotBeOpenedShowsWhy)
 {
     SetLanguage("DEU");
     const auto translations = dictsource::Read(BRENTHAX_DICTIONARY_SOURCE);
-    const std::wstring prefix = translations.at(L"The help file could not be opened.\n\n%1").at(L"DEU");
-    const std::wstring opening = prefix.substr(0, prefix.find(L"%1"));
+    std::wstring expected = translations.at(L"The help file could not be opened.\n\n%1").at(L"DEU");
+    expected.replace(expected.find(L"%1"), 2, translations.at(L"The specified file was not found.").at(L"DEU"));
     const struct
     {
         const char* what;
@@ -159,19 +162,57 @@ TEST_F(OpenHelp, FileThatCannotBeOpenedShowsWhy)
         // Nothing is opened for no path at all: the same box about no file.
         {"no path", L""},
     };
-    std::vector<std::wstring> texts;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const helptest::BoxView view = Request(c.path, PressOk);
         ASSERT_TRUE(view.shown);
         EXPECT_FALSE(view.hasCheckBox);
-        EXPECT_EQ(view.text.rfind(opening, 0), 0u) << view.text;
-        EXPECT_GT(view.text.size(), opening.size()) << "a reason follows";
-        EXPECT_NE(view.text.back(), L'\n') << "no empty line after the reason";
-        texts.push_back(view.text);
+        EXPECT_EQ(view.text, expected);
     }
-    EXPECT_EQ(texts[0], texts[1]);
     EXPECT_EQ(viewer.Wait(0), std::nullopt);
+}
+
+TEST_F(OpenHelp, FileTypeWithoutViewerShowsTheNoHelpViewerDialog)
+{
+    SetLanguage("DEU");
+    const auto translations = dictsource::Read(BRENTHAX_DICTIONARY_SOURCE);
+    testreg::DeleteTree(HKEY_CLASSES_ROOT, L".chm");
+    HelpFile help(L"HelpTest_DEU.chm");
+    std::wstring link;
+    std::wstring caption;
+    const helptest::BoxView view = Request(help.Path(), [&](HWND dialog) {
+        caption = offerui::TextOf(dialog);
+        link = offerui::TextOf(::GetDlgItem(dialog, IDC_NO_HELP_VIEWER_LINK));
+        offerui::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(view.shown);
+    EXPECT_EQ(caption, translations.at(L"No Help Viewer").at(L"DEU"));
+    EXPECT_EQ(link, translations.at(L"Read the help online").at(L"DEU"));
+    EXPECT_FALSE(view.hasCheckBox);
+    EXPECT_EQ(viewer.Wait(0), std::nullopt);
+}
+
+TEST_F(OpenHelp, NoHelpViewerLinkGoesToTheHelpTopicInTheLanguage)
+{
+    const struct
+    {
+        const char* language;
+    } cases[] = {{nullptr}, {"DEU"}, {"JPN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language != nullptr ? c.language : "no language");
+        if (c.language != nullptr)
+            SetLanguage(c.language);
+        CDlgNoHelpViewer dialog;
+        helptest::BoxDriver driver([](HWND window) { offerui::Click(window, IDOK); });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_TRUE(driver.Finish().shown);
+        // The web-link URL of the help topic in the current language ("" before any).
+        const std::optional<std::wstring> url = CCenterLinkResolver().Resolve(52);
+        ASSERT_TRUE(url.has_value());
+        EXPECT_EQ(dialog.m_link.GetURL().GetStdString(), *url);
+        const std::wstring language = c.language != nullptr ? WidenAscii(c.language) : L"";
+        EXPECT_NE(url->find(L"language=" + language + L"&"), std::wstring::npos) << *url;
+    }
 }
 
 namespace

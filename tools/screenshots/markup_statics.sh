@@ -5,4 +5,6 @@
 # its own under Xvfb.
 . "$(dirname "$0")/prologue" "$@"
 
-capture_gallery markup_static_gallery.exe "$out/markup-statics.png"
+. "$(dirname "$0")/capture-gallery"
+
+capture_gallery "$out/markup-statics.png" "$bin/markup_static_gallery.exe"

@@ -5,7 +5,13 @@
 # its own under Xvfb.
 . "$(dirname "$0")/prologue" "$@"
 
+. "$(dirname "$0")/capture-gallery"
+
 rc=0
-capture_gallery theme_button_gallery.exe "$out/theme-buttons-themed.png" || rc=1
-capture_gallery theme_button_gallery.exe "$out/theme-buttons-classic.png" --classic || rc=1
+for look in themed classic; do
+  args=()
+  [ "$look" = classic ] && args+=(--classic)
+  capture_gallery "$out/theme-buttons-$look.png" "$bin/theme_button_gallery.exe" \
+    "${args[@]}" || rc=1
+done
 exit $rc

@@ -9,6 +9,7 @@
 #include "application/QuorlWinApp.h"
 #include "framework/DllStartup.h"
 #include "ui/DlgNeverShowAgain.h"
+#include "ui/DlgNoHelpViewer.h"
 
 #include "support/OfferDialogDriver.h"
 #include "support/UserKeyFixture.h"
@@ -37,6 +38,7 @@ protected:
         GetModuleLanguageLock().Set(0);
         HelpOpenerDialogs dialogs;
         dialogs.neverShowAgainBox = ShowNeverShowAgainBox;
+        dialogs.noHelpViewer = ShowNoHelpViewer;
         SetHelpOpenerDialogs(dialogs);
     }
     void TearDown() override
