@@ -17,3 +17,13 @@ foreach(test IN ITEMS never_show_again open_help_file)
     # Each clears HKEY_CURRENT_USER\SOFTWARE\Quorl.
     set_tests_properties(${test} PROPERTIES RESOURCE_LOCK quorl_user_key)
 endforeach()
+
+# The English-help notice and the no-help-viewer dialog in a language, for the screenshots.
+add_executable(help_notice_gallery help_notices/HelpNoticeGallery.cpp help_notices/HelpNoticeGallery.rc)
+target_link_libraries(help_notice_gallery PRIVATE brenthax_win brenthax_core brenthax_warnings)
+target_include_directories(help_notice_gallery PRIVATE
+    ${CMAKE_SOURCE_DIR}/tests/wine ${CMAKE_SOURCE_DIR}/resources ${BRENTHAX_DICTIONARY_DIR})
+target_link_options(help_notice_gallery PRIVATE -municode)
+add_dependencies(help_notice_gallery brenthax_dictionary)
+set_source_files_properties(help_notices/HelpNoticeGallery.rc PROPERTIES OBJECT_DEPENDS
+    "${BRENTHAX_DICTIONARY};${CMAKE_SOURCE_DIR}/resources/HelpDialogs.rc")
