@@ -1,7 +1,9 @@
 // The reason a failed open gives for its code: the shell's own texts, the system's message, or the
-// text for an unknown code.
+// text for an unknown code filled in with the code.
 
 #include "application/OpenErrorText.h"
+
+#include "resources/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +59,31 @@ TEST(HelpOpening, ReasonForEachCode)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DescribeOpenError(c.code, texts), c.reason) << c.code;
+}
+
+TEST(LinkOpenErrorText, EachShellCodeHasItsReasonAndOthersTheUnknownOne)
+{
+    const struct
+    {
+        std::uint32_t code;
+        std::uint32_t id;
+    } cases[] = {
+        {0, IDS_LINK_ERROR_OUT_OF_RESOURCES}, {2, IDS_LINK_ERROR_FILE_NOT_FOUND}, {3, IDS_LINK_ERROR_PATH_NOT_FOUND},
+        {5, IDS_LINK_ERROR_ACCESS_DENIED}, {8, IDS_LINK_ERROR_OUT_OF_MEMORY}, {11, IDS_LINK_ERROR_BAD_FORMAT},
+        {26, IDS_LINK_ERROR_SHARING}, {27, IDS_LINK_ERROR_ASSOCIATION_INCOMPLETE}, {28, IDS_LINK_ERROR_DDE_TIMEOUT},
+        {29, IDS_LINK_ERROR_DDE_FAILED}, {30, IDS_LINK_ERROR_DDE_BUSY}, {31, IDS_LINK_ERROR_NO_ASSOCIATION},
+        {32, IDS_LINK_ERROR_DLL_NOT_FOUND}, {1, 0}, {4, 0}, {33, 0}, {0xFFFFFFFF, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(LinkOpenErrorTextId(c.code), c.id);
+    }
+}
+
+TEST(LinkOpenErrorText, TheUnknownCodeIsFilledInByReplacementNotByFormat)
+{
+    EXPECT_EQ(FormatUnknownLinkError(L"Unknown Error (%ld) occurred.", 4), L"Unknown Error (4) occurred.");
+    EXPECT_EQ(FormatUnknownLinkError(L"(%ld) %s %n %ld", 7), L"(7) %s %n %ld");
+    EXPECT_EQ(FormatUnknownLinkError(L"no number", 7), L"no number");
+    EXPECT_EQ(FormatUnknownLinkError(L"%ld", 0xFFFFFFFF), L"-1");
 }
