@@ -10,4 +10,6 @@ enum : int {
     kInitApplication = 2,
     kInitOfferSerialList = 3,
     kInitModuleLanguageLock = 4,
+    // 5: the notification area's registered message and window class owner.
+    kInitAdvertisingSessionList = 6,
 };

@@ -1,0 +1,100 @@
+#include "advertising/AdvertisingSessionList.h"
+
+#include "framework/Sync.h"
+#include "language/TranslationWin.h"
+#include "module/InitOrder.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Built before any COM object can exist, destroyed after the last one is gone.
+BRENTHAX_INIT_ORDER(kInitAdvertisingSessionList) CCriticalSection g_sessionListLock;
+BRENTHAX_INIT_ORDER(kInitAdvertisingSessionList) std::vector<CAdvertisingEventReceiver*> g_sessionList;
+
+// A character of any ANSI code page takes at most four bytes: this many always hold the longest name.
+constexpr std::size_t kMaxItemNameBytes = kMaxAdvertisingItemNameLength * 4 + 4;
+
+std::wstring ItemNameFromThreadAnsi(const char* name)
+{
+    if (name == nullptr)
+        return {};
+    return ToWideString(CodePageText{std::string(name, ::strnlen(name, kMaxItemNameBytes)), CP_THREAD_ACP});
+}
+
+} // namespace
+
+void JoinAdvertisingSessionList(CAdvertisingEventReceiver* receiver)
+{
+    CSingleLock lock(&g_sessionListLock, TRUE);
+    g_sessionList.push_back(receiver);
+}
+
+void LeaveAdvertisingSessionList(CAdvertisingEventReceiver* receiver) noexcept
+{
+    CSingleLock lock(&g_sessionListLock, TRUE);
+    const auto found = std::find(g_sessionList.begin(), g_sessionList.end(), receiver);
+    if (found != g_sessionList.end())
+        g_sessionList.erase(found);
+}
+
+void ActivateAdvertisingSession(CAdvertisingEventReceiver* receiver)
+{
+    CSingleLock lock(&g_sessionListLock, TRUE);
+    const auto found = std::find(g_sessionList.begin(), g_sessionList.end(), receiver);
+    if (found == g_sessionList.end() || found + 1 == g_sessionList.end())
+        return;
+    g_sessionList.erase(found);
+    g_sessionList.push_back(receiver);
+}
+
+CAdvertisingEventReceiver* GetActiveSession() noexcept
+{
+    CSingleLock lock(&g_sessionListLock, TRUE);
+    return g_sessionList.empty() ? nullptr : g_sessionList.back();
+}
+
+bool IsActiveAdvertisingSession(const CAdvertisingEventReceiver* receiver) noexcept
+{
+    return receiver != nullptr && GetActiveSession() == receiver;
+}
+
+long GetAdvertisingSessionCount() noexcept
+{
+    CSingleLock lock(&g_sessionListLock, TRUE);
+    return static_cast<long>(g_sessionList.size());
+}
+
+int DeliverToActiveSession(const AdvertisingEvent& event)
+{
+    CAdvertisingEventReceiver* receiver = nullptr;
+    {
+        CSingleLock lock(&g_sessionListLock, TRUE);
+        receiver = GetActiveSession();
+        // A session whose last reference is gone is being torn down: it receives nothing.
+        if (receiver == nullptr || !receiver->TryAddReceiverReference())
+            return 0;
+        try {
+            receiver->Enqueue(event);
+        } catch (...) {
+            // The poster learns nothing, also when the session could not keep the event.
+        }
+    }
+    // Released outside the list lock: this may be the last reference, and teardown takes the lock.
+    receiver->ReleaseReceiverReference();
+    return 0;
+}
+
+void PostAdvertisingEventFrom(std::int32_t type, std::uint32_t itemId, std::int32_t p1, std::int32_t p2,
+                              std::int32_t p3, std::int32_t p4, const char* itemName) noexcept
+{
+    try {
+        DeliverToActiveSession(MakeAdvertisingEvent(type, itemId, p1, p2, p3, p4, ItemNameFromThreadAnsi(itemName)));
+    } catch (...) {
+        // Out of memory: the event is lost, as any refused event is.
+    }
+}
