@@ -224,14 +224,14 @@ STDMETHODIMP CAdvertisingSession::GetEventIds(ULONG* ids, long* count)
     return ComBoundary([&] {
         CSingleLock lock(&m_lock, TRUE);
         std::int32_t room = *count;
-        std::vector<std::uint32_t> copied(m_queue.ItemIds().size());
-        if (room >= static_cast<std::int32_t>(copied.size()))
-            room = static_cast<std::int32_t>(copied.size());
+        const std::size_t size = m_queue.ItemIds().size();
+        // One spare slot: an empty list still needs a buffer to be written into.
+        std::vector<std::uint32_t> copied(size + 1);
         const EventIdsAnswer answer = CopyEventIds(m_queue.ItemIds(), copied.data(), &room);
         *count = room;
         if (answer != EventIdsAnswer::Copied)
             return E_INVALIDARG;
-        for (std::size_t i = 0; i < copied.size(); ++i)
+        for (std::size_t i = 0; i < size; ++i)
             ids[i] = copied[i];
         return S_OK;
     });
