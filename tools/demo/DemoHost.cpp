@@ -1,15 +1,19 @@
 // Demo host: a small application window that creates the module's special-offer class through COM
-// after regsvr32 and asks it to show an offer, as a product of the family would.
+// after regsvr32 and asks it to show an offer, as a product of the family would; or, with
+// --session, an advertising session that gets one event per named missing feature and processes
+// them on its worker while the host window goes on.
 //
 //   demo_host.exe [offer id] [language code] [--product NAME] [--shown-file PATH] [--close-file PATH]
+//   demo_host.exe --session [language code] [feature name...] [--product NAME] ...
 //
-// Defaults: offer 1 in English. --shown-file is written with the dialog's screen rectangle once the
+// Defaults: offer 1 in English; a session's features "Charts" and "Mail Merge". --shown-file is written with the dialog's screen rectangle once the
 // offer's dialog is on screen, and the dialog is closed as soon as --close-file exists (for scripted
 // screenshots).
 
 #include "DemoPolicy.h"
 
 #include "brenthax.h"
+#include "brenthax_events.h"
 #include "framework/StartProcess.h"
 #include "framework/UniqueBstr.h"
 
@@ -22,6 +26,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,8 @@ struct Options {
     std::wstring product = L"Vexo Starter";
     std::wstring shownFile;
     std::wstring closeFile;
+    bool session = false;
+    std::vector<std::wstring> features;
 };
 
 struct LocalFreer {
@@ -59,11 +66,19 @@ Options ParseOptions()
             options.shownFile = args[++i];
         else if (arg == L"--close-file" && hasValue)
             options.closeFile = args[++i];
+        else if (arg == L"--session")
+            options.session = true;
+        else if (options.session && position == 0 && ++position)
+            options.language = arg;
+        else if (options.session)
+            options.features.push_back(arg);
         else if (position == 0 && ++position)
             options.offerId = std::wcstol(arg.c_str(), nullptr, 10);
         else if (position == 1 && ++position)
             options.language = arg;
     }
+    if (options.session && options.features.empty())
+        options.features = {L"Charts", L"Mail Merge"};
     return options;
 }
 
@@ -119,11 +134,52 @@ void ShowOffer(HWND host)
     PostQuitMessage(SUCCEEDED(hr) ? 0 : 2);
 }
 
+/// Text in the process's ANSI code page, as a host product's code would post it.
+std::string ToAnsi(const std::wstring& text)
+{
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
+    out.resize(out.find('\0'));
+    return out;
+}
+
+void RunSession(HWND host)
+{
+    IAdvertisingSession2* session = nullptr;
+    HRESULT hr = CoCreateInstance(CLSID_AdvertisingSession, nullptr, CLSCTX_INPROC_SERVER, IID_IAdvertisingSession2,
+                                  reinterpret_cast<void**>(&session));
+    std::printf("Advertising session created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
+    if (session != nullptr) {
+        IAdverSessionLanguage* language = nullptr;
+        if (SUCCEEDED(session->QueryInterface(IID_IAdverSessionLanguage, reinterpret_cast<void**>(&language)))) {
+            const UniqueBstr code(SysAllocString(g_options.language.c_str()));
+            language->SetLanguage(code.get());
+            language->Release();
+        }
+        const UniqueBstr name(SysAllocString(L"Vexo Starter"));
+        session->StartEx(host, name.get(), AdvertisingSessionAsynchronous, 0);
+        ULONG itemId = 1;
+        for (const std::wstring& feature : g_options.features)
+            PostAdvertisingEvent(BRENTHAX_EVENT_MISSING_FEATURE, itemId++, BRENTHAX_EVENT_UNUSED, ToAnsi(feature).c_str());
+        hr = session->Process(0);
+        long dialogs = 0;
+        session->GetDialogCount(&dialogs);
+        session->Release();
+        std::printf("Process: 0x%08lX, dialogs shown %ld\n", static_cast<unsigned long>(hr), dialogs);
+    }
+    std::fflush(stdout);
+    PostQuitMessage(SUCCEEDED(hr) ? 0 : 2);
+}
+
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case kShowOfferMessage:
-        ShowOffer(window);
+        if (g_options.session)
+            RunSession(window);
+        else
+            ShowOffer(window);
         return 0;
     case WM_TIMER:
         if (wParam == kWatchTimer)
@@ -134,8 +190,10 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         const HDC dc = BeginPaint(window, &paint);
         RECT client;
         GetClientRect(window, &client);
-        const std::wstring text = L"Demo host: showing special offer " + std::to_wstring(g_options.offerId) +
-                                  L" in " + g_options.language + L".";
+        const std::wstring text = g_options.session
+                                      ? L"Demo host: an advertising session in " + g_options.language + L"."
+                                      : L"Demo host: showing special offer " + std::to_wstring(g_options.offerId) +
+                                            L" in " + g_options.language + L".";
         SetBkMode(dc, TRANSPARENT);
         DrawTextW(dc, text.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         EndPaint(window, &paint);
