@@ -1,5 +1,9 @@
 #include "advertising/AdvertisingSessionList.h"
 
+// The module defines the exports that the SDK header declares.
+#define BRENTHAX_EVENTS_API
+#include "idl/brenthax_events.h"
+
 #include "framework/Sync.h"
 #include "language/TranslationWin.h"
 #include "module/InitOrder.h"
@@ -97,4 +101,22 @@ void PostAdvertisingEventFrom(std::int32_t type, std::uint32_t itemId, std::int3
     } catch (...) {
         // Out of memory: the event is lost, as any refused event is.
     }
+}
+
+// The exports through which the host product's code posts events.
+
+void __stdcall PostAdvertisingEvent(long type, ULONG itemId, long p1, long p2, long p3, long p4, const char* name)
+{
+    PostAdvertisingEventFrom(type, itemId, p1, p2, p3, p4, name);
+}
+
+void __stdcall PostAdvertisingEventParam4(long type, ULONG itemId, long p4, const char* name)
+{
+    PostAdvertisingEventFrom(type, itemId, kUnusedAdvertisingParameter, kUnusedAdvertisingParameter,
+                             kUnusedAdvertisingParameter, p4, name);
+}
+
+void __stdcall PostAdvertisingEventParams1To3(long type, ULONG itemId, long p1, long p2, long p3, const char* name)
+{
+    PostAdvertisingEventFrom(type, itemId, p1, p2, p3, kUnusedAdvertisingParameter, name);
 }

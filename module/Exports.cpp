@@ -1,10 +1,5 @@
-// The entry points through which COM and regsvr32 reach the module, and those that post advertising
-// events.
+// The four entry points through which COM and regsvr32 reach the module.
 
-#define BRENTHAX_EVENTS_API
-#include "idl/brenthax_events.h"
-
-#include "advertising/AdvertisingSessionList.h"
 #include "idl/ProxyStubEntries.h"
 #include "module/BrenthaxModule.h"
 
@@ -44,22 +39,4 @@ STDAPI DllUnregisterServer()
     if (FAILED(hr))
         return hr;
     return PrxDllUnregisterServer();
-}
-
-// Advertising events, posted by the host product's code.
-
-void __stdcall PostAdvertisingEvent(long type, ULONG itemId, long p1, long p2, long p3, long p4, const char* name)
-{
-    PostAdvertisingEventFrom(type, itemId, p1, p2, p3, p4, name);
-}
-
-void __stdcall PostAdvertisingEventParam4(long type, ULONG itemId, long p4, const char* name)
-{
-    PostAdvertisingEventFrom(type, itemId, kUnusedAdvertisingParameter, kUnusedAdvertisingParameter,
-                             kUnusedAdvertisingParameter, p4, name);
-}
-
-void __stdcall PostAdvertisingEventParams1To3(long type, ULONG itemId, long p1, long p2, long p3, const char* name)
-{
-    PostAdvertisingEventFrom(type, itemId, p1, p2, p3, kUnusedAdvertisingParameter, name);
 }

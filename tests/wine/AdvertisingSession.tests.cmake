@@ -12,3 +12,9 @@ brenthax_add_wine_test(advertising_session_unload SOURCES AdvertisingSessionUnlo
 add_dependencies(test_advertising_session_unload Brenthax2)
 set_tests_properties(advertising_session_unload PROPERTIES RESOURCE_LOCK quorl_user_key
     ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
+
+# The posting exports and the session list inside the test's own process.
+brenthax_add_wine_test(advertising_events SOURCES AdvertisingEventsTest.cpp)
+target_include_directories(test_advertising_events PRIVATE ${CMAKE_SOURCE_DIR}/idl)
+target_compile_definitions(test_advertising_events PRIVATE BRENTHAX_EVENTS_API=)
+set_tests_properties(advertising_events PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
