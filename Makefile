@@ -1,7 +1,8 @@
 # One-command set-up, build and test on a fresh Debian machine.
 #   make test   install what is missing, build both presets, run every test
 #   make demo   build, register the DLL in the project's Wine prefix, run the demo host
-#               (DEMO_ARGS="21 DEU": the offer id and language code it shows)
+#               (DEMO_ARGS="21 DEU": the offer id and language code it shows; DEMO_ARGS="--advert 2 DEU":
+#               a generic advert message instead)
 
 SHELL := /bin/bash
 .ONESHELL:
@@ -11,23 +12,21 @@ SHELL := /bin/bash
 ROOT      := $(CURDIR)
 NATIVE    := $(ROOT)/build/native
 WIN32DIR  := $(ROOT)/build/win32
-PREFIX    := $(WIN32DIR)/wineprefix
 SUDO      := $(if $(filter 0,$(shell id -u)),,sudo)
 PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine wine32:i386 \
              xvfb xauth imagemagick locales-all
 # Japanese dialogs in the screenshots need a font with kana and kanji.
 PACKAGES  += fonts-ipafont-gothic
+# Chinese dialogs in the screenshots need a font with hanzi.
+PACKAGES  += fonts-wqy-microhei
 # Wine's own fonts: Marlett draws the caption buttons' symbols.
 PACKAGES  += fonts-wine
-WINEFONTS := /usr/share/wine/fonts
-WINEENV   := WINEPREFIX=$(PREFIX) WINEARCH=win32 WINEDEBUG=-all
 
-export WINEPREFIX := $(PREFIX)
-export WINEARCH   := win32
-export WINEDEBUG  := -all
+# The Wine environment is tools/wine-env.sh's: the build's own prefix, never one the caller's shell names.
+unexport WINEPREFIX
 
-.PHONY: all test demo deps build native win32 prefix test-native test-wine screenshots clean
+.PHONY: all test demo deps build native win32 prefix check-layers test-native test-wine screenshots clean
 
 all: build
 
@@ -55,20 +54,15 @@ win32: deps $(WIN32DIR)/build.ninja
 
 build: native win32
 
-# The project's own 32-bit prefix; Mono and Gecko are switched off so nothing asks to download.
-$(PREFIX)/.created: | deps
-	mkdir -p $(PREFIX)
-	WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >/dev/null 2>&1 || true
-	wineserver -w
-	touch $@
+# The project's own 32-bit prefix, made once.
+prefix: deps
+	. $(ROOT)/tools/wine-env.sh
+	brenthax_wine_env $(WIN32DIR)
+	brenthax_wine_prefix
 
-# Wine reads its symbol font only from the prefix's Fonts folder; without it the caption's close
-# button shows the letter "r".
-$(PREFIX)/drive_c/windows/Fonts/marlett.ttf: $(PREFIX)/.created
-	mkdir -p $(@D)
-	cp $(WINEFONTS)/marlett.ttf $@
-
-prefix: $(PREFIX)/.created $(PREFIX)/drive_c/windows/Fonts/marlett.ttf
+# Each product folder includes only itself and the folders below it.
+check-layers:
+	python3 $(ROOT)/tools/check-layers.py $(ROOT)
 
 test-native: native
 	rc=0; ctest --preset native >$(NATIVE)/ctest.log 2>&1 || rc=$$?
@@ -80,6 +74,7 @@ test-wine: win32 prefix
 
 test: deps
 	rc=0
+	$(MAKE) --no-print-directory check-layers || rc=1
 	$(MAKE) --no-print-directory test-native || rc=1
 	$(MAKE) --no-print-directory test-wine || rc=1
 	echo "== native:"; grep -E 'tests passed|tests failed' $(NATIVE)/ctest.log || true

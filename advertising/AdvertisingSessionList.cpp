@@ -2,10 +2,10 @@
 
 // The module defines the exports that the SDK header declares.
 #define BRENTHAX_EVENTS_API
-#include "idl/brenthax_events.h"
+#include "brenthax_events.h"
 
 #include "framework/Sync.h"
-#include "language/TranslationWin.h"
+#include "framework/CodePage.h"
 #include "module/InitOrder.h"
 
 #include <windows.h>
@@ -27,7 +27,10 @@ std::wstring ItemNameFromThreadAnsi(const char* name)
 {
     if (name == nullptr)
         return {};
-    return ToWideString(CodePageText{std::string(name, ::strnlen(name, kMaxItemNameBytes)), CP_THREAD_ACP});
+    const std::size_t length = ::strnlen(name, kMaxItemNameBytes);
+    if (length == 0)
+        return {};
+    return framework::FromCodePage(CP_THREAD_ACP, name, static_cast<int>(length)).value_or(std::wstring());
 }
 
 } // namespace

@@ -1,33 +1,46 @@
 #include "advertising/RegistryValues.h"
 
-#include "framework/RegKey.h"
+#include "framework/RegistryValue.h"
 
-using framework::CRegKey;
+#include <string>
+#include <utility>
+
+LONG ReadRegistryDefaultValue(HKEY root, const wchar_t* subkey, wchar_t* buffer, DWORD capacity) noexcept
+{
+    if (buffer == nullptr || capacity == 0)
+        return ERROR_INVALID_PARAMETER;
+    buffer[0] = L'\0';
+    // Associations and commands may be stored as expandable text too: the type is not checked.
+    std::wstring text;
+    const LONG read =
+        framework::ReadTextValue(root, subkey, nullptr, capacity, text, framework::RegistryTextTypes::Any);
+    if (read != ERROR_SUCCESS)
+        return read;
+    text.copy(buffer, text.size());
+    buffer[text.size()] = L'\0';
+    return ERROR_SUCCESS;
+}
+
+CString ReadRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name, const CString& defaultValue)
+{
+    std::optional<std::wstring> text = framework::ReadSzValue(root, subkey, name, framework::kAnyTextCapacity);
+    return text ? CString(std::move(*text)) : defaultValue;
+}
+
+std::optional<std::wstring> ReadBoundedRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name,
+                                                      std::size_t maxLength) noexcept
+{
+    return framework::ReadSzValue(root, subkey, name, maxLength + 1);
+}
 
 DWORD ReadRegistryDWORD(HKEY root, const wchar_t* subkey, const wchar_t* name,
                         DWORD defaultValue) noexcept
 {
-    CRegKey key;
-    if (::RegOpenKeyExW(root, subkey, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS)
-        return defaultValue;
-    DWORD type = REG_NONE;
-    DWORD stored = 0;
-    DWORD size = sizeof stored;
-    const LONG status = ::RegQueryValueExW(key.get(), name, nullptr, &type,
-                                           reinterpret_cast<BYTE*>(&stored), &size);
-    // A short REG_DWORD would leave part of the number unset: it reads as the default too.
-    if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof stored)
-        return defaultValue;
-    return stored;
+    return framework::ReadDwordValue(root, subkey, name).value_or(defaultValue);
 }
 
 BOOL WriteRegistryDWORD(HKEY root, const wchar_t* subkey, const wchar_t* name,
                         DWORD value) noexcept
 {
-    CRegKey key;
-    if (::RegCreateKeyExW(root, subkey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
-                          nullptr, key.put(), nullptr) != ERROR_SUCCESS)
-        return FALSE;
-    return ::RegSetValueExW(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                            sizeof value) == ERROR_SUCCESS;
+    return framework::WriteDwordValue(root, subkey, name, value) == ERROR_SUCCESS;
 }

@@ -1,9 +1,9 @@
 #include "advertising/WebLinkUrlWin.h"
 
-#include "advertising/AdvertisingPolicy.h"
-#include "advertising/RegistryStrings.h"
+#include "advertising/AdvertisingPolicyWin.h"
+#include "advertising/RegistryValues.h"
 #include "advertising/WebLinkUrl.h"
-#include "framework/UniqueBstr.h"
+#include "framework/Handles.h"
 
 #include "brenthax.h"
 

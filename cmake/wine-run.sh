@@ -3,13 +3,10 @@
 # Output goes through a file: Wine's helper processes (services, explorer) inherit the program's
 # descriptors and outlive it, and would keep a pipe to the caller open.
 here=$(cd "$(dirname "$0")/.." && pwd)
-: "${WINEPREFIX:=$here/build/win32/wineprefix}"
-: "${WINEDEBUG:=-all}"
-# Wine takes the system language from the locale; tests get en_US unless one asks for another.
-LANG=${BRENTHAX_LANG:-en_US.UTF-8}
-LC_ALL=$LANG
-WINEARCH=win32
-export WINEPREFIX WINEDEBUG WINEARCH LANG LC_ALL
+. "$here/tools/wine-env.sh"
+brenthax_wine_env "$here/build/win32"
+# A test's locale is its BRENTHAX_LANG (the LOCALE of brenthax_add_wine_test); en_US otherwise.
+brenthax_wine_locale "${BRENTHAX_LANG:-en_US.UTF-8}"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 wine "$@" >"$out" 2>&1 </dev/null

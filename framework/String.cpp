@@ -1,10 +1,12 @@
 #include "framework/String.h"
 
+#include "framework/CodePage.h"
 #include "framework/ModuleState.h"
 
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
+#include <string>
 
 namespace {
 
@@ -65,12 +67,8 @@ CString::CString(const char* text)
 {
     if (text == nullptr || *text == '\0')
         return;
-    const int needed = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (needed <= 1)
-        return;
-    std::wstring wide(static_cast<std::size_t>(needed - 1), L'\0');
-    if (::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), needed) == needed)
-        m_text = std::move(wide);
+    if (std::optional<std::wstring> wide = framework::FromCodePage(CP_ACP, text))
+        m_text = std::move(*wide);
 }
 
 wchar_t CString::GetAt(int index) const noexcept
@@ -384,4 +382,20 @@ BSTR CString::SetSysString(BSTR* bstr) const noexcept
     if (!::SysReAllocStringLen(bstr, m_text.data(), static_cast<UINT>(m_text.size())))
         return nullptr;
     return *bstr;
+}
+
+void AfxFormatStrings(CString& out, const wchar_t* format, const wchar_t* const* inserts, int count)
+{
+    std::wstring result;
+    for (const wchar_t* p = format != nullptr ? format : L""; *p != L'\0'; ++p) {
+        if (p[0] == L'%' && p[1] >= L'1' && p[1] <= L'9') {
+            const int index = p[1] - L'1';
+            if (inserts != nullptr && index < count && inserts[index] != nullptr)
+                result += inserts[index];
+            ++p;
+            continue;
+        }
+        result += *p;
+    }
+    out = CString(std::move(result));
 }

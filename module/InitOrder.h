@@ -12,4 +12,6 @@ enum : int {
     kInitModuleLanguageLock = 4,
     // 5: the notification area's registered message and window class owner.
     kInitAdvertisingSessionList = 6,
+    // After the advertising session list, before the language and dictionary globals.
+    kInitAccessKeyAssigners = 7,
 };

@@ -5,8 +5,9 @@
 set -uo pipefail
 build=$(cd "$1" && pwd); shift || true
 root=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
-export LANG=${BRENTHAX_LANG:-${LANG:-en_US.UTF-8}}
+. "$root/tools/wine-env.sh"
+brenthax_wine_env "$build"
+brenthax_wine_locale "${BRENTHAX_LANG:-${LANG:-en_US.UTF-8}}"
 bin=$build/bin
 shot=$root/build/screenshots/demo.png
 mkdir -p "$(dirname "$shot")"
@@ -30,4 +31,4 @@ fi
 if [ -n "${DISPLAY:-}" ] && [ -z "${BRENTHAX_HEADLESS:-}" ]; then
   BRENTHAX_DEMO_INNER=1 exec "$0" "$build" "$@"
 fi
-BRENTHAX_DEMO_INNER=1 BRENTHAX_DEMO_SHOT=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$@"
+BRENTHAX_DEMO_INNER=1 BRENTHAX_DEMO_SHOT=1 brenthax_xvfb "$0" "$build" "$@"

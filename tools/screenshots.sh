@@ -5,12 +5,14 @@
 set -uo pipefail
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
+. "$root/tools/wine-env.sh"
+brenthax_wine_env "$build"
 out=$root/build/screenshots
 mkdir -p "$out"
 
 if [ "${BRENTHAX_SHOTS_INNER:-}" != 1 ]; then
-  BRENTHAX_SHOTS_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+  BRENTHAX_SHOTS_INNER=1 brenthax_xvfb "$0" "$build"
+  exit
 fi
 
 wineserver -p

@@ -1,9 +1,8 @@
-#include "advertising/AdvertisingPolicy.h"
-#include "advertising/PolicyText.h"
+#include "advertising/AdvertisingPolicyWin.h"
 
-#include "TestRegistry.h"
 #include "policy_provider/TestPolicyProvider.h"
-#include "policy_provider/TestPolicySetup.h"
+#include "support/TestPolicySetup.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 # Advertising sessions through COM after regsvr32, with events posted through the SDK's exports.
 brenthax_add_wine_test(advertising_session SOURCES AdvertisingSessionTest.cpp
     LIBS brenthax_host_ids brenthax_events advapi32 LABELS gui FIXTURES dll_registered)
-target_include_directories(test_advertising_session PRIVATE ${CMAKE_SOURCE_DIR}/idl)
 add_dependencies(test_advertising_session Brenthax2)
 set_tests_properties(advertising_session PROPERTIES RESOURCE_LOCK quorl_user_key TIMEOUT 300
     ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
@@ -15,6 +14,5 @@ set_tests_properties(advertising_session_unload PROPERTIES RESOURCE_LOCK quorl_u
 
 # The posting exports and the session list inside the test's own process.
 brenthax_add_wine_test(advertising_events SOURCES AdvertisingEventsTest.cpp)
-target_include_directories(test_advertising_events PRIVATE ${CMAKE_SOURCE_DIR}/idl)
 target_compile_definitions(test_advertising_events PRIVATE BRENTHAX_EVENTS_API=)
 set_tests_properties(advertising_events PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")

@@ -2,9 +2,10 @@
 // through COM, events posted through the exports of the SDK header, the session's dialog read and
 // closed like a user would.
 
-#include "LoadedModule.h"
-#include "OfferDialogDriver.h"
-#include "TestRegistry.h"
+#include "support/LoadedModule.h"
+#include "support/OfferDialogDriver.h"
+#include "support/TestRegistry.h"
+#include "support/UserKeyFixture.h"
 
 #include "brenthax.h"
 #include "brenthax_events.h"
@@ -26,7 +27,6 @@ namespace
 using Clock = std::chrono::steady_clock;
 using Session = ComRef<IAdvertisingSession2>;
 
-const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
 const wchar_t kNeverShowKey[] = L"SOFTWARE\\Quorl\\Shared\\NeverShowMeAgain";
 constexpr long kFeature = 6;
 constexpr UINT kNotify = WM_APP + 5;
@@ -106,18 +106,18 @@ HRESULT CanUnloadNow()
 /// Closes the dialog as the user would, with its Close button.
 void CloseDialog(HWND dialog) { offerui::Click(dialog, offerui::kClose); }
 
-class AdvertisingSession : public ::testing::Test
+class AdvertisingSession : public testreg::UserKeyFixture
 {
 protected:
     void SetUp() override
     {
-        testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey);
+        UserKeyFixture::SetUp();
         ASSERT_HRESULT_SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     }
     void TearDown() override
     {
-        testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey);
         ::CoUninitialize();
+        UserKeyFixture::TearDown();
     }
 };
 

@@ -2,8 +2,8 @@
 // and the module freed at once: the worker that showed the dialog may still be ending, and its last
 // steps must not run in an unloaded module.
 
-#include "LoadedModule.h"
-#include "OfferDialogDriver.h"
+#include "support/LoadedModule.h"
+#include "support/OfferDialogDriver.h"
 
 #include "brenthax.h"
 

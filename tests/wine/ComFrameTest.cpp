@@ -1,7 +1,7 @@
 // The COM server frame through the DLL's own exports: class objects, interfaces, aggregation,
 // the one advertising center, and when the module may unload.
 
-#include "LoadedModule.h"
+#include "support/LoadedModule.h"
 
 #include "brenthax.h"
 

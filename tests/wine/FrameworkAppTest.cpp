@@ -7,8 +7,8 @@
 #include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
 
-#include "OfferDialogDriver.h"
-#include "TestRegistry.h"
+#include "support/OfferDialogDriver.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "framework/Static.h"
 #include "framework/Wnd.h"
 
-#include "CountingPage.h"
+#include "support/CountingPage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,10 @@
 # Language modes, the wished languages, help files and the module UI language.
 
+# The language table and the code pages as the platform answers them; reads the version resource of
+# the built DLL.
+brenthax_add_wine_test(language_win SOURCES LanguageIdWinTest.cpp ModuleVersionWinTest.cpp)
+add_dependencies(test_language_win Brenthax2)
+
 # Satellite libraries beside the test: the DEU one has the test's product version, the FRA one not.
 foreach(satellite IN ITEMS "DEU;4" "FRA;5")
     list(GET satellite 0 code)
@@ -14,19 +19,14 @@ endforeach()
 brenthax_add_wine_test(language_modes SOURCES LanguageModesTest.cpp LanguageModesTest.rc)
 add_dependencies(test_language_modes ${language_satellites})
 # The same tests as a German system sees them (those that need another system skip themselves).
-add_test(NAME language_modes_german COMMAND test_language_modes --gtest_color=no
-         --gtest_filter=AppFixture.WishedLanguagesOnAGermanSystem
-         WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-set_tests_properties(language_modes PROPERTIES LABELS "wine"
-    ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
-# Wine takes the locale from BRENTHAX_LANG (cmake/wine-run.sh); a skip means it was not German.
-set_tests_properties(language_modes_german PROPERTIES LABELS "wine"
-    ENVIRONMENT "BRENTHAX_LANG=de_DE.UTF-8" FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+brenthax_add_wine_test(language_modes_german RUN language_modes
+    ARGS --gtest_filter=AppFixture.WishedLanguagesOnAGermanSystem LOCALE de_DE.UTF-8)
+# A skip means the process did not run under a German locale.
+set_tests_properties(language_modes_german PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 # Each clears HKEY_CURRENT_USER\SOFTWARE\Quorl and uses c:\temp.
 set_tests_properties(language_modes language_modes_german PROPERTIES RESOURCE_LOCK quorl_user_key)
 
 # Through the real DLL, as a host meets it.
 brenthax_add_wine_test(module_language SOURCES ModuleLanguageComTest.cpp LIBS brenthax_host_ids advapi32)
 add_dependencies(test_module_language Brenthax2)
-set_tests_properties(module_language PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8"
-    RESOURCE_LOCK quorl_user_key)
+set_tests_properties(module_language PROPERTIES RESOURCE_LOCK quorl_user_key)

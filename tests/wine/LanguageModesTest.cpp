@@ -2,22 +2,20 @@
 // in this process against an application object of its own. The executable carries a dictionary with
 // French texts only (resource 152) and product version 7.0.1.4; satellite libraries beside it.
 
-#include "TestRegistry.h"
-#include "TraceFile.h"
+#include "support/TestRegistry.h"
+#include "support/TraceFile.h"
 
+#include "application/AppSession.h"
+#include "application/HelpFileSearchWin.h"
+#include "application/ModuleLanguage.h"
+#include "application/QuorlWinApp.h"
 #include "framework/DllStartup.h"
 #include "framework/LockedValue.h"
 #include "framework/ModuleState.h"
-#include "language/BuiltInLanguageMode.h"
-#include "language/DebugLog.h"
-#include "language/DictionaryLanguageMode.h"
-#include "language/HelpFileSearchWin.h"
-#include "language/LanguageWin.h"
-#include "language/ModuleLanguage.h"
-#include "language/NlsLanguageMode.h"
-#include "language/TranslationWin.h"
-#include "language/WishedLanguages.h"
-#include "module/QuorlWinApp.h"
+#include "language/LanguageIdWin.h"
+#include "language/LanguageModesWin.h"
+#include "language/TranslationTableWin.h"
+#include "language/WishedLanguagesWin.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "framework/DataExchange.h"
 #include "framework/Dialog.h"
 
-#include "LaunchRecords.h"
-#include "LoadedModule.h"
+#include "support/LaunchRecords.h"
+#include "support/LoadedModule.h"
 
 #include <gtest/gtest.h>
 

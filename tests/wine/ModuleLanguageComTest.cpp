@@ -2,9 +2,9 @@
 // special-offer objects of the real DLL, the registry, the process environment and the trace file.
 // Each test loads the DLL afresh, so each starts with no language chosen.
 
-#include "LoadedModule.h"
-#include "TestRegistry.h"
-#include "TraceFile.h"
+#include "support/LoadedModule.h"
+#include "support/TestRegistry.h"
+#include "support/TraceFile.h"
 
 #include "brenthax.h"
 

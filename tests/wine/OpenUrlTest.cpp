@@ -1,9 +1,9 @@
 // Opening pages and mail links as the module's controls and dialogs do: the browser registered
 // for ".htm" and the mail program registered for "mailto" are stubs that record how they start.
 
-#include "advertising/OpenUrl.h"
+#include "advertising/OpenUrlWin.h"
 
-#include "LaunchRecords.h"
+#include "support/LaunchRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 #include "framework/Registrar.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
+#include "support/UserKeyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +101,9 @@ std::wstring Snapshot(const std::wstring& path)
     return out;
 }
 
-class RegistrarTest : public ::testing::Test {
+class RegistrarTest : public testreg::UserKeyFixture {
 protected:
-    void SetUp() override { testreg::DeleteTree(HKEY_CURRENT_USER, kTestKey); }
-    void TearDown() override { testreg::DeleteTree(HKEY_CURRENT_USER, kTestKey); }
+    RegistrarTest() : UserKeyFixture(kTestKey) {}
 
     HRESULT Register(const std::wstring& script) { return registrar.RunScript(script, RegistrarMode::Register); }
     HRESULT Unregister(const std::wstring& script) { return registrar.RunScript(script, RegistrarMode::Unregister); }

@@ -1,8 +1,8 @@
 // Self-registration as a host's installer meets it: regsvr32 in the prefix, the registry it
 // leaves, and objects created by class id from this separate process, also across apartments.
 
-#include "LoadedModule.h"
-#include "TestRegistry.h"
+#include "support/LoadedModule.h"
+#include "support/TestRegistry.h"
 
 #include "brenthax.h"
 

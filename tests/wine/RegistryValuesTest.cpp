@@ -1,6 +1,7 @@
 #include "advertising/RegistryValues.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
+#include "support/UserKeyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,10 @@
 
 namespace
 {
-const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
 const wchar_t kKey[] = L"SOFTWARE\\Quorl\\Tests\\Values";
 constexpr DWORD kDefault = 0x5A5A;
 
-class RegistryValues : public ::testing::Test
-{
-protected:
-    void SetUp() override { testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey); }
-    void TearDown() override { testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey); }
-};
+class RegistryValues : public testreg::UserKeyFixture {};
 } // namespace
 
 TEST_F(RegistryValues, ReadGivesTheDefaultForAnythingButAFourByteDword)

@@ -1,10 +1,9 @@
-#include "advertising/MD5Hex.h"
+#include "advertising/MD5.h"
 #include "advertising/RC4.h"
-#include "advertising/RC4Crypt16.h"
 #include "advertising/SharedSettings.h"
-#include "advertising/SystemChecks.h"
+#include "advertising/SharedSettingsWin.h"
 
-#include "TestRegistry.h"
+#include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,33 +1,26 @@
 # The special-offer dialog from a host's call through COM, driven like a user under Xvfb.
 # A stub upgrade program beside the DLL records how "Buy Now" started it.
-add_executable(VexoUpgrade ${CMAKE_CURRENT_LIST_DIR}/stub_launch/StubLaunch.cpp)
-target_link_libraries(VexoUpgrade PRIVATE brenthax_warnings)
-target_link_options(VexoUpgrade PRIVATE -municode)
-
 brenthax_add_wine_test(special_offer_dialog SOURCES SpecialOfferDialogTest.cpp
     LIBS brenthax_host_ids shell32 advapi32 LABELS gui FIXTURES dll_registered)
 target_compile_definitions(test_special_offer_dialog PRIVATE
     BRENTHAX_DICTIONARY_SOURCE="Z:${CMAKE_SOURCE_DIR}/resources/Dictionary.txt")
 add_dependencies(test_special_offer_dialog Brenthax2 VexoUpgrade StubBrowser TestPolicyProvider)
 # Some 35 dialogs, each shown and closed on the X display: give it time.
-set_tests_properties(special_offer_dialog PROPERTIES RESOURCE_LOCK quorl_user_key TIMEOUT 400
-    ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
+set_tests_properties(special_offer_dialog PROPERTIES RESOURCE_LOCK quorl_user_key TIMEOUT 400)
 
 # The module copied into a folder with spaces, under its own name and under an upper-case one.
 brenthax_add_wine_test(special_offer_moved_module SOURCES SpecialOfferMovedModuleTest.cpp
-    LIBS brenthax_host_ids shell32 advapi32 LABELS gui)
+    LIBS brenthax_host_ids shell32 advapi32 LABELS gui
+    ENVIRONMENT "BRENTHAX_MODULE_COPY=Vexo Offers (x86)|Brenthax2.dll")
 add_dependencies(test_special_offer_moved_module Brenthax2 VexoUpgrade)
-set_tests_properties(special_offer_moved_module PROPERTIES RESOURCE_LOCK quorl_user_key
-    ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;BRENTHAX_MODULE_COPY=Vexo Offers (x86)|Brenthax2.dll")
-add_test(NAME special_offer_moved_module_renamed COMMAND test_special_offer_moved_module --gtest_color=no
-         WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-set_tests_properties(special_offer_moved_module_renamed PROPERTIES LABELS "wine;gui" RESOURCE_LOCK quorl_user_key
-    ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8;BRENTHAX_MODULE_COPY=Vexo Suite 2|OFFERS.DLL")
+brenthax_add_wine_test(special_offer_moved_module_renamed RUN special_offer_moved_module LABELS gui
+    ENVIRONMENT "BRENTHAX_MODULE_COPY=Vexo Suite 2|OFFERS.DLL")
+set_tests_properties(special_offer_moved_module special_offer_moved_module_renamed PROPERTIES
+    RESOURCE_LOCK quorl_user_key)
 
 # The dialog class inside the test's own process, with the module's texts and templates built in.
 brenthax_add_wine_test(special_offer_in_process SOURCES SpecialOfferInProcessTest.cpp SpecialOfferInProcessTest.rc
     LIBS brenthax_win brenthax_core shell32 LABELS gui)
 target_include_directories(test_special_offer_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources)
 add_dependencies(test_special_offer_in_process VexoUpgrade)
-set_tests_properties(special_offer_in_process PROPERTIES RESOURCE_LOCK quorl_user_key
-    ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
+set_tests_properties(special_offer_in_process PROPERTIES RESOURCE_LOCK quorl_user_key)

@@ -7,9 +7,9 @@
 #include "framework/GdiObject.h"
 #include "framework/ModuleState.h"
 
-#include "LaunchRecords.h"
-#include "OfferDialogDriver.h"
-#include "TestRegistry.h"
+#include "support/LaunchRecords.h"
+#include "support/OfferDialogDriver.h"
+#include "support/UserKeyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,7 @@
 
 namespace
 {
-const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
-
-class SpecialOfferInProcess : public ::testing::Test
-{
-protected:
-    void SetUp() override { testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey); }
-    void TearDown() override { testreg::DeleteTree(HKEY_CURRENT_USER, kQuorlKey); }
-};
+class SpecialOfferInProcess : public testreg::UserKeyFixture {};
 } // namespace
 
 TEST_F(SpecialOfferInProcess, MissingFeaturesFillTheBodyInTheOrderAdded)

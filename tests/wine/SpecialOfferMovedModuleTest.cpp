@@ -1,9 +1,9 @@
 // A host that keeps the module in a folder whose path has spaces, under a file name of its own:
 // "Buy Now" starts the upgrade program of that folder and no other.
 
-#include "LaunchRecords.h"
-#include "OfferDialogDriver.h"
-#include "TestRegistry.h"
+#include "support/LaunchRecords.h"
+#include "support/OfferDialogDriver.h"
+#include "support/TestRegistry.h"
 
 #include "brenthax.h"
 

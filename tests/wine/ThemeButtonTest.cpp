@@ -1,4 +1,4 @@
-#include "ThemeTestSupport.h"
+#include "support/ThemeTestSupport.h"
 #include "theme_button/ThemeButtonIds.h"
 
 #include "framework/DataExchange.h"
@@ -6,7 +6,7 @@
 #include "framework/DllStartup.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageMap.h"
-#include "ui/SharedThemeApi.h"
+#include "ui/ThemeApi.h"
 #include "ui/ThemeButton.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 # Windows with real windows under Xvfb: the framework's window layer, and translated windows.
 brenthax_add_wine_test(framework_windows SOURCES FrameworkWindowsTest.cpp FrameworkWindowsTest.rc LABELS gui)
-set_tests_properties(framework_windows PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")
 
 # Strings, message boxes, dialogs, menus and combo boxes in the UI language, with a dictionary of
 # the test's own (German and French).
@@ -17,8 +16,7 @@ brenthax_add_wine_test(window_translation SOURCES WindowTranslationTest.cpp Wind
 add_dependencies(test_window_translation window_translation_dictionary)
 target_include_directories(test_window_translation PRIVATE ${CMAKE_BINARY_DIR}/generated/window_translation)
 set_source_files_properties(WindowTranslationTest.rc PROPERTIES OBJECT_DEPENDS ${window_translation_dictionary})
-set_tests_properties(window_translation PROPERTIES ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8"
-    RESOURCE_LOCK quorl_user_key)
+set_tests_properties(window_translation PROPERTIES RESOURCE_LOCK quorl_user_key)
 
 # A DLL over the framework, for what only a DLL's thread detach shows.
 add_library(test_thread_state_probe SHARED thread_state_probe/ThreadStateProbe.cpp)

@@ -1,12 +1,12 @@
 #include "DemoPolicy.h"
 
 #include "brenthax.h"
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
+#include "tests/wine/support/HostClassFactory.h"
 
 #include <oleauto.h>
 
 #include <iterator>
-#include <new>
 #include <utility>
 
 namespace {
@@ -18,28 +18,8 @@ constexpr const wchar_t* kPolicyValue = L"AdvertisingPolicy";
 
 std::wstring g_productName;
 
-class DemoPolicy final : public IAdvertisingPolicy {
+class DemoPolicy final : public hostcom::CHostObject<IAdvertisingPolicy> {
 public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
-    {
-        if (out == nullptr)
-            return E_POINTER;
-        *out = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IAdvertisingPolicy)
-            return E_NOINTERFACE;
-        *out = static_cast<IAdvertisingPolicy*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&m_refs)); }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const LONG left = InterlockedDecrement(&m_refs);
-        if (left == 0)
-            delete this;
-        return static_cast<ULONG>(left);
-    }
-
     STDMETHODIMP GetIdentifier(long index, BSTR* identifier) override
     {
         if (identifier == nullptr)
@@ -69,43 +49,10 @@ private:
         *out = value;
         return S_OK;
     }
-
-    LONG m_refs = 1;
 };
 
-class DemoPolicyFactory final : public IClassFactory {
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
-    {
-        if (out == nullptr)
-            return E_POINTER;
-        *out = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IClassFactory)
-            return E_NOINTERFACE;
-        *out = static_cast<IClassFactory*>(this);
-        return S_OK;
-    }
-    // The factory is a static object of the demo: it lives as long as the process.
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** out) override
-    {
-        if (out == nullptr)
-            return E_POINTER;
-        *out = nullptr;
-        if (outer != nullptr)
-            return CLASS_E_NOAGGREGATION;
-        auto* policy = new (std::nothrow) DemoPolicy;
-        if (policy == nullptr)
-            return E_OUTOFMEMORY;
-        const HRESULT hr = policy->QueryInterface(iid, out);
-        policy->Release();
-        return hr;
-    }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-};
-
-DemoPolicyFactory g_factory;
+// Static: it lives as long as the demo.
+hostcom::CHostClassFactory<DemoPolicy> g_factory;
 
 } // namespace
 

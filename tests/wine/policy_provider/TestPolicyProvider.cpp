@@ -2,18 +2,18 @@
 
 #include "TestPolicyProvider.h"
 
+#include "support/HostClassFactory.h"
+
 #include <oleauto.h>
 
 #include "brenthax.h"
 
-#include <new>
 #include <string>
 
 namespace
 {
 LONG g_liveObjects = 0;
 LONG g_createdObjects = 0;
-LONG g_serverLocks = 0;
 
 class TestKey
 {
@@ -114,7 +114,7 @@ HRESULT AnswerNumber(const wchar_t* name, T* out)
     return S_OK;
 }
 
-class TestPolicy final : public IAdvertisingPolicy
+class TestPolicy final : public hostcom::CHostObject<IAdvertisingPolicy>
 {
 public:
     TestPolicy() noexcept
@@ -122,27 +122,7 @@ public:
         ::InterlockedIncrement(&g_liveObjects);
         ::InterlockedIncrement(&g_createdObjects);
     }
-    ~TestPolicy() { ::InterlockedDecrement(&g_liveObjects); }
-
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (object == nullptr)
-            return E_POINTER;
-        *object = nullptr;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IAdvertisingPolicy))
-            return E_NOINTERFACE;
-        *object = static_cast<IAdvertisingPolicy*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ::InterlockedIncrement(&m_refs); }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const LONG refs = ::InterlockedDecrement(&m_refs);
-        if (refs == 0)
-            delete this;
-        return refs;
-    }
+    ~TestPolicy() override { ::InterlockedDecrement(&g_liveObjects); }
 
     STDMETHODIMP GetIdentifier(long index, BSTR* identifier) override
     {
@@ -185,53 +165,9 @@ public:
         return AnswerNumber(L"OffersAllowed", allowed);
     }
 
-private:
-    LONG m_refs = 1;
 };
 
-class TestPolicyFactory final : public IClassFactory
-{
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (object == nullptr)
-            return E_POINTER;
-        *object = nullptr;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory))
-            return E_NOINTERFACE;
-        *object = static_cast<IClassFactory*>(this);
-        AddRef();
-        return S_OK;
-    }
-    // The factory is static: its references hold the server instead.
-    STDMETHODIMP_(ULONG) AddRef() override { return ::InterlockedIncrement(&g_serverLocks) + 1; }
-    STDMETHODIMP_(ULONG) Release() override { return ::InterlockedDecrement(&g_serverLocks) + 1; }
-
-    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override
-    {
-        if (object == nullptr)
-            return E_POINTER;
-        *object = nullptr;
-        if (outer != nullptr)
-            return CLASS_E_NOAGGREGATION;
-        auto* policy = new (std::nothrow) TestPolicy;
-        if (policy == nullptr)
-            return E_OUTOFMEMORY;
-        const HRESULT hr = policy->QueryInterface(iid, object);
-        policy->Release();
-        return hr;
-    }
-    STDMETHODIMP LockServer(BOOL lock) override
-    {
-        if (lock)
-            ::InterlockedIncrement(&g_serverLocks);
-        else
-            ::InterlockedDecrement(&g_serverLocks);
-        return S_OK;
-    }
-};
-
-TestPolicyFactory g_factory;
+hostcom::CHostClassFactory<TestPolicy> g_factory;
 } // namespace
 
 extern "C" HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object)
@@ -246,7 +182,7 @@ extern "C" HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID iid, void**
 
 extern "C" HRESULT WINAPI DllCanUnloadNow()
 {
-    return g_liveObjects == 0 && g_serverLocks == 0 ? S_OK : S_FALSE;
+    return g_liveObjects == 0 && g_factory.Locks() == 0 ? S_OK : S_FALSE;
 }
 
 extern "C" LONG WINAPI TestPolicyLiveObjects()

@@ -4,7 +4,7 @@
 // file receives "x y width height" of the dialog's client area once it is painted; the dialog closes when the close
 // file appears (or after a minute).
 
-#include "ThemeTestSupport.h"
+#include "support/ThemeTestSupport.h"
 #include "theme_button/ThemeButtonIds.h"
 
 #include "framework/DataExchange.h"
