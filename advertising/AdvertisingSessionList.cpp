@@ -17,8 +17,8 @@
 namespace {
 
 // Built before any COM object can exist, destroyed after the last one is gone.
-BRENTHAX_INIT_ORDER(kInitAdvertisingSessionList) CCriticalSection g_sessionListLock;
-BRENTHAX_INIT_ORDER(kInitAdvertisingSessionList) std::vector<CAdvertisingEventReceiver*> g_sessionList;
+BRENTHAX_INIT_ORDER(kInitAdvertisingSessionList) CCriticalSection AdvertisingSessionListLock;
+BRENTHAX_INIT_ORDER(kInitAdvertisingSessionList) std::vector<CAdvertisingEventReceiver*> AdvertisingSessionList;
 
 // A character of any ANSI code page takes at most four bytes: this many always hold the longest name.
 constexpr std::size_t kMaxItemNameBytes = kMaxAdvertisingItemNameLength * 4 + 4;
@@ -37,32 +37,32 @@ std::wstring ItemNameFromThreadAnsi(const char* name)
 
 void JoinAdvertisingSessionList(CAdvertisingEventReceiver* receiver)
 {
-    CSingleLock lock(&g_sessionListLock, TRUE);
-    g_sessionList.push_back(receiver);
+    CSingleLock lock(&AdvertisingSessionListLock, TRUE);
+    AdvertisingSessionList.push_back(receiver);
 }
 
 void LeaveAdvertisingSessionList(CAdvertisingEventReceiver* receiver) noexcept
 {
-    CSingleLock lock(&g_sessionListLock, TRUE);
-    const auto found = std::find(g_sessionList.begin(), g_sessionList.end(), receiver);
-    if (found != g_sessionList.end())
-        g_sessionList.erase(found);
+    CSingleLock lock(&AdvertisingSessionListLock, TRUE);
+    const auto found = std::find(AdvertisingSessionList.begin(), AdvertisingSessionList.end(), receiver);
+    if (found != AdvertisingSessionList.end())
+        AdvertisingSessionList.erase(found);
 }
 
 void ActivateAdvertisingSession(CAdvertisingEventReceiver* receiver)
 {
-    CSingleLock lock(&g_sessionListLock, TRUE);
-    const auto found = std::find(g_sessionList.begin(), g_sessionList.end(), receiver);
-    if (found == g_sessionList.end() || found + 1 == g_sessionList.end())
+    CSingleLock lock(&AdvertisingSessionListLock, TRUE);
+    const auto found = std::find(AdvertisingSessionList.begin(), AdvertisingSessionList.end(), receiver);
+    if (found == AdvertisingSessionList.end() || found + 1 == AdvertisingSessionList.end())
         return;
-    g_sessionList.erase(found);
-    g_sessionList.push_back(receiver);
+    AdvertisingSessionList.erase(found);
+    AdvertisingSessionList.push_back(receiver);
 }
 
 CAdvertisingEventReceiver* GetActiveSession() noexcept
 {
-    CSingleLock lock(&g_sessionListLock, TRUE);
-    return g_sessionList.empty() ? nullptr : g_sessionList.back();
+    CSingleLock lock(&AdvertisingSessionListLock, TRUE);
+    return AdvertisingSessionList.empty() ? nullptr : AdvertisingSessionList.back();
 }
 
 bool IsActiveAdvertisingSession(const CAdvertisingEventReceiver* receiver) noexcept
@@ -72,15 +72,15 @@ bool IsActiveAdvertisingSession(const CAdvertisingEventReceiver* receiver) noexc
 
 long GetAdvertisingSessionCount() noexcept
 {
-    CSingleLock lock(&g_sessionListLock, TRUE);
-    return static_cast<long>(g_sessionList.size());
+    CSingleLock lock(&AdvertisingSessionListLock, TRUE);
+    return static_cast<long>(AdvertisingSessionList.size());
 }
 
 int DeliverToActiveSession(const AdvertisingEvent& event)
 {
     CAdvertisingEventReceiver* receiver = nullptr;
     {
-        CSingleLock lock(&g_sessionListLock, TRUE);
+        CSingleLock lock(&AdvertisingSessionListLock, TRUE);
         receiver = GetActiveSession();
         // A session whose last reference is gone is being torn down: it receives nothing.
         if (receiver == nullptr || !receiver->TryAddReceiverReference())
