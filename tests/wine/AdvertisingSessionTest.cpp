@@ -469,21 +469,29 @@ TEST_F(AdvertisingSession, WithoutDelayAWorkerShowsItsDialogWithoutProcess)
     EXPECT_EQ(DialogCount(session.get()), 1);
 }
 
-TEST_F(AdvertisingSession, SwitchingToSynchronousWhileAWorkerRunsDoesNotHangProcess)
+TEST_F(AdvertisingSession, SwitchingToSynchronousWhileTheWorkersDialogIsUpDoesNotHangProcess)
 {
     Session session;
     MakeSession(session);
+    ASSERT_EQ(session->SetDelay(0), S_OK);
     ASSERT_EQ(session->StartEx(nullptr, nullptr, AdvertisingSessionAsynchronous, 0), S_OK);
     PostAdvertisingEvent(kFeature, 80, -1, "Macros");
-    // The worker (waiting out its delay) finds nothing once the queue is cleared and the mode changed.
-    ASSERT_EQ(session->StartEx(nullptr, nullptr, AdvertisingSessionAsynchronous, 0), S_OK);
-    ASSERT_EQ(session->StartEx(nullptr, nullptr, AdvertisingSessionSynchronous, 0), S_OK);
-    ASSERT_EQ(session->StartEx(nullptr, nullptr, AdvertisingSessionAsynchronous, 0), S_OK);
-    offerui::Driver none(CloseDialog, std::chrono::seconds(1), 0);
+    IAdvertisingSession2* const raw = session.get();
+    HRESULT switched = E_FAIL;
+    // The host changes its mind while the dialog is up; the worker still has to say it is done.
+    offerui::Driver driver(
+        [&](HWND dialog) {
+            switched = raw->StartEx(nullptr, nullptr, AdvertisingSessionSynchronous, 0);
+            CloseDialog(dialog);
+        },
+        std::chrono::seconds(15), 0);
     const auto start = Clock::now();
     EXPECT_EQ(session->Process(0), S_OK);
-    EXPECT_FALSE(none.Finish().shown);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(driver.Finish().shown);
+    EXPECT_EQ(switched, S_OK);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
+    // Synchronous now, and nothing queued.
+    EXPECT_EQ(session->Process(0), S_FALSE);
 }
 
 TEST_F(AdvertisingSession, ManyThreadsPostingAndMakingSessionsLeaveNothingBehind)
