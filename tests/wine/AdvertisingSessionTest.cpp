@@ -324,10 +324,18 @@ TEST_F(AdvertisingSession, SynchronousProcessShowsOneDialogListingEveryItemInPos
     PostAdvertisingEvent(kFeature, 5, -1, -1, -1, -1, nullptr);
     PostAdvertisingEvent(kFeature, 7, -1, -1, -1, -1, std::string(400, 'L').c_str());
 
-    offerui::Driver driver(CloseDialog);
+    // While the dialog is up another thread posts and asks: the session holds no lock meanwhile.
+    IAdvertisingSession2* const raw = session.get();
+    BOOL stillKnown = FALSE;
+    offerui::Driver driver([&](HWND dialog) {
+        PostAdvertisingEvent(7, 99, -1, "Dropped kind");
+        raw->HasEvent(9, &stillKnown);
+        CloseDialog(dialog);
+    });
     EXPECT_EQ(session->Process(0), S_OK);
     const offerui::DialogView view = driver.Finish();
     ASSERT_TRUE(view.shown);
+    EXPECT_TRUE(stillKnown);
     EXPECT_EQ(view.thread, ::GetCurrentThreadId());
     EXPECT_EQ(view.owner, host.get());
     EXPECT_FALSE(view.ownerEnabled);
