@@ -128,11 +128,9 @@ TEST_F(AdvertisingSession, EventsWithoutASessionAreDropped)
     MakeSession(session);
     EXPECT_FALSE(Has(session.get(), 501));
     EXPECT_TRUE(EventIds(session.get()).empty());
-    HRESULT processed = E_FAIL;
-    const offerui::DialogView view = offerui::Driver(CloseDialog, std::chrono::seconds(1)).Finish();
-    processed = session->Process(0);
-    EXPECT_EQ(processed, S_FALSE);
-    EXPECT_FALSE(view.shown);
+    offerui::Driver driver(CloseDialog, std::chrono::seconds(1));
+    EXPECT_EQ(session->Process(0), S_FALSE);
+    EXPECT_FALSE(driver.Finish().shown);
 }
 
 TEST_F(AdvertisingSession, FreshSessionAnswersItsDefaultsAndChecksOutPointers)
