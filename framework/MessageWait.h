@@ -7,7 +7,8 @@
 
 #include <optional>
 
-/// Waits for handle while dispatching the calling thread's messages, at most 100 ms at a time
-/// between looks; ends when handle is signalled or limitMs passed (none: no limit). A WM_QUIT it
+/// Waits for handle while dispatching the calling thread's messages: each waiting message is
+/// translated and dispatched, and between messages the thread sleeps at most stepMs for the handle
+/// or new input; ends when handle is signalled or limitMs passed (none: no limit). A WM_QUIT it
 /// takes is posted again at the end. True when handle was signalled.
-bool WaitPumpingMessages(HANDLE handle, std::optional<DWORD> limitMs = std::nullopt);
+bool WaitPumpingMessages(HANDLE handle, std::optional<DWORD> limitMs = std::nullopt, DWORD stepMs = 100) noexcept;

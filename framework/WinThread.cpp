@@ -1,10 +1,14 @@
 #include "framework/WinThread.h"
 
-#include "framework/ComModule.h"
+#include "framework/ComObject.h"
+#include "framework/MessageWait.h"
 #include "framework/ModuleState.h"
 #include "framework/ThreadState.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
+
+#include <memory>
+#include <new>
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -36,13 +40,11 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT stackSize, LPSECURITY_ATTRIBUTES
         return FALSE;
     HMODULE module = HoldCodeModule();
     // Taken before the thread can run, given back by the thread itself as it ends.
-    if (CComModule* com = GetComModule())
-        com->Lock();
+    ComModuleLock();
     m_hThread = ::CreateThread(security, stackSize, ThreadEntry, this, 0, &m_nThreadID);
     if (m_hThread == nullptr) {
         const DWORD error = ::GetLastError();
-        if (CComModule* com = GetComModule())
-            com->Unlock();
+        ComModuleUnlock();
         if (module != nullptr)
             ::FreeLibrary(module);
         ::SetLastError(error);
@@ -93,8 +95,7 @@ DWORD WINAPI CWinThread::ThreadEntry(LPVOID param)
     // From here the object may belong to nobody but this thread.
     if (thread->m_bAutoDelete || thread->m_ownership.exchange(kDone) == kAbandoned)
         delete thread;
-    if (CComModule* com = GetComModule())
-        com->Unlock();
+    ComModuleUnlock();
     if (module == nullptr)
         ::ExitThread(static_cast<DWORD>(code));
     ::FreeLibraryAndExitThread(module, static_cast<DWORD>(code));
@@ -167,10 +168,64 @@ CWinThread* AfxGetThread() noexcept
     return state != nullptr ? state->currentThread : nullptr;
 }
 
-CWnd* AfxGetMainWnd() noexcept
+namespace {
+
+struct WorkerStart {
+    AFX_THREADPROC proc;
+    LPVOID parameter;
+    HMODULE module;
+};
+
+DWORD WINAPI WorkerThreadProc(LPVOID raw)
 {
-    if (CWinThread* thread = AfxGetThread(); thread != nullptr && thread->m_pMainWnd != nullptr)
-        return thread->m_pMainWnd;
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->m_pMainWnd : nullptr;
+    std::unique_ptr<WorkerStart> owned(static_cast<WorkerStart*>(raw));
+    const WorkerStart start = *owned;
+    owned.reset();
+    const UINT code = start.proc(start.parameter);
+    AfxTermThread();
+    ComModuleUnlock();
+    ::FreeLibraryAndExitThread(start.module, code);
+}
+
+/// Adds a loader reference to the module of this code; null when the loader refuses.
+HMODULE ReferenceOwnModule() noexcept
+{
+    HMODULE module = nullptr;
+    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                              reinterpret_cast<LPCWSTR>(&WorkerThreadProc), &module))
+        return nullptr;
+    return module;
+}
+
+} // namespace
+
+BOOL AfxBeginThread(AFX_THREADPROC proc, LPVOID parameter, int priority, UINT stackSize) noexcept
+{
+    if (proc == nullptr)
+        return FALSE;
+    std::unique_ptr<WorkerStart> start(new (std::nothrow) WorkerStart{proc, parameter, nullptr});
+    if (!start)
+        return FALSE;
+    start->module = ReferenceOwnModule();
+    if (start->module == nullptr)
+        return FALSE;
+    ComModuleLock();
+    // Suspended first so that the priority holds from the thread's first instruction.
+    DWORD id = 0;
+    const HANDLE thread = ::CreateThread(nullptr, stackSize, WorkerThreadProc, start.get(), CREATE_SUSPENDED, &id);
+    if (thread == nullptr) {
+        ComModuleUnlock();
+        ::FreeLibrary(start->module);
+        return FALSE;
+    }
+    start.release();
+    ::SetThreadPriority(thread, priority);
+    ::ResumeThread(thread);
+    ::CloseHandle(thread);
+    return TRUE;
+}
+
+void AfxWaitWhilePumping(HANDLE handle, DWORD stepMs) noexcept
+{
+    WaitPumpingMessages(handle, std::nullopt, stepMs);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 // CWinThread: a thread of the framework with its start and end hooks. A user-interface thread
-// started by CreateThread (or AfxBeginThread) runs InitInstance, then its message loop (Run) when
-// InitInstance answered TRUE, and ends with ExitInstance's code. While it runs it holds the COM
-// module's lock and a loader reference on the module that holds this code, which it gives back
-// last, so that neither DllCanUnloadNow nor a host's last CoUninitialize unload code that runs.
+// started by CreateThread (or AfxBeginThread by run-time class) runs InitInstance, then its message
+// loop (Run) when InitInstance answered TRUE, and ends with ExitInstance's code; AfxBeginThread with
+// a function starts a worker thread. Either kind holds the COM module's lock and a loader reference
+// on the module of this code while it runs, given back last, so that neither DllCanUnloadNow nor a
+// host's last CoUninitialize unloads code that runs. AfxWaitWhilePumping waits for a handle while
+// the calling thread goes on handling its messages.
 
 #include "framework/CmdTarget.h"
 #include "framework/Handles.h"
@@ -73,5 +75,18 @@ CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority = THRE
 /// The framework thread object running on the calling thread, or null.
 CWinThread* AfxGetThread() noexcept;
 
-/// The calling thread's main window when its thread object has one, else the application's; or null.
-CWnd* AfxGetMainWnd() noexcept;
+/// The body of a worker thread: its parameter in, its exit code out.
+using AFX_THREADPROC = UINT(__cdecl*)(LPVOID parameter);
+
+/// Starts proc(parameter) on a new thread, running at once, with the given priority and stack size
+/// (0: the default). The thread holds a lock on the COM module and a loader reference on the module
+/// of this code until it ends; it ends its framework state and leaves through
+/// FreeLibraryAndExitThread, so its last instructions never run in an unloaded module. FALSE when the
+/// thread could not start (then nothing is held and proc never runs).
+BOOL AfxBeginThread(AFX_THREADPROC proc, LPVOID parameter, int priority = THREAD_PRIORITY_NORMAL,
+                    UINT stackSize = 0) noexcept;
+
+/// Waits until handle is signalled while the calling thread handles its messages: each waiting
+/// message is translated and dispatched, and between messages the thread sleeps at most stepMs for
+/// the handle or new input. A WM_QUIT taken meanwhile is posted again before returning.
+void AfxWaitWhilePumping(HANDLE handle, DWORD stepMs = 100) noexcept;

@@ -12,6 +12,7 @@ enum : int {
     kInitModuleLanguageLock = 4,
     // The "TaskbarCreated" message id and the notification area's owner popup.
     kInitNotificationArea = 5,
+    kInitAdvertisingSessionList = 6,
     // After the advertising session list, before the language and dictionary globals.
     kInitAccessKeyAssigners = 7,
 };
