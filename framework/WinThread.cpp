@@ -11,3 +11,8 @@ int CWinThread::ExitInstance()
 {
     return 0;
 }
+
+BOOL CWinThread::OnIdle(LONG /*count*/)
+{
+    return FALSE;
+}

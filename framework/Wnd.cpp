@@ -8,6 +8,7 @@
 #include "framework/ModuleState.h"
 #include "framework/ThreadState.h"
 #include "framework/WinApp.h"
+#include "framework/WndClass.h"
 
 #include <atomic>
 #include <mutex>
@@ -123,6 +124,7 @@ void AfxTermWindows() noexcept
 {
     if (g_classRegistered.exchange(false))
         ::UnregisterClassW(kDefaultClassName, framework::GetCodeModule());
+    framework::UnregisterWndClasses();
 }
 
 CWndCreationHook::CWndCreationHook(CWnd* window)
