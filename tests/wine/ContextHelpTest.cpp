@@ -12,6 +12,7 @@
 #include "framework/ComModule.h"
 #include "framework/ComObject.h"
 #include "framework/GdiObject.h"
+#include "framework/ModuleState.h"
 
 #include <gtest/gtest.h>
 
@@ -323,33 +324,44 @@ TEST_F(ContextHelpTest, EscapeClickAndFocusLossHideTheNoteAndTheNextRequestReuse
     EXPECT_FALSE(Visible(popup));
 }
 
-TEST_F(ContextHelpTest, MissingTextsFallBackToTheTranslatedNotice)
+TEST_F(ContextHelpTest, MissingTextsFallBackToString20501AndThenTheNotice)
 {
     static const DWORD kMissingText[] = {IDC_CH_OPEN, 5999, 0, 0};
+    constexpr wchar_t kNotice[] = L"No Help Item is associated with this control!";
+    // The gallery, built beside the test, carries the same windows and texts and a string 20501.
+    const HMODULE gallery = ::LoadLibraryExW(L"context_help_gallery.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(gallery, nullptr);
+    const HINSTANCE own = AfxGetResourceHandle();
     const struct {
         const char* language;
-        const wchar_t* dialogNotice;
+        HINSTANCE resources;
+        const wchar_t* dialogText;
+        const wchar_t* pageText;
     } cases[] = {
-        {"ENG", L"No Help Item is associated with this control!"},
-        {"DEU", L"Diesem Steuerelement ist kein Hilfeeintrag zugeordnet!"},
+        {"ENG", own, kNotice, kNotice},
+        {"DEU", own, L"Diesem Steuerelement ist kein Hilfeeintrag zugeordnet!", kNotice},
+        {"ENG", gallery, L"There is no help for this item yet.", L"There is no help for this item yet."},
+        {"DEU", gallery, L"There is no help for this item yet.", L"There is no help for this item yet."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(testing::Message() << c.language << (c.resources == gallery ? " with 20501" : ""));
         SetLanguage(c.language);
         CContextHelpDialog dialog(IDD_CH_DIALOG, kMissingText);
         Show(dialog);
-        AskHelp(dialog, IDC_CH_OPEN);
-        EXPECT_EQ(CHelpPopupWnd::GetInstance()->GetBodyText(), c.dialogNotice);
-        dialog.DestroyWindow();
-
-        // Pages keep the English notice.
         CContextHelpSheet sheet(kSheetHelpIds);
         Show(sheet);
+        AfxSetResourceHandle(c.resources);
+        AskHelp(dialog, IDC_CH_OPEN);
+        EXPECT_EQ(CHelpPopupWnd::GetInstance()->GetBodyText(), c.dialogText);
+        // Pages leave their texts untranslated.
         CWnd* page = &sheet.m_general;
         AskHelp(*page, IDC_CH_KEEP);
-        EXPECT_EQ(CHelpPopupWnd::GetInstance()->GetBodyText(), L"No Help Item is associated with this control!");
+        EXPECT_EQ(CHelpPopupWnd::GetInstance()->GetBodyText(), c.pageText);
+        AfxSetResourceHandle(own);
         sheet.DestroyWindow();
+        dialog.DestroyWindow();
     }
+    ::FreeLibrary(gallery);
 }
 
 TEST_F(ContextHelpTest, TabHelpShowsThePageNoteOrTheSheetsOwn)

@@ -1,7 +1,7 @@
 """Writes the help-text tables (BINHELP) of the context-help tests and gallery, one per language.
 
-Usage: make_help_texts.py OUTPUT_DIR. Writes ContextHelpTexts.bin (English, code page 1252) and
-ContextHelpTextsJPN.bin (Japanese, code page 932)."""
+Usage: make_help_texts.py OUTPUT_DIR. Writes ContextHelpTexts.bin (English, code page 1252),
+ContextHelpTextsDEU.bin (German, 1252) and ContextHelpTextsJPN.bin (Japanese, 932)."""
 
 import struct
 import sys
@@ -24,6 +24,16 @@ TEXTS = {
         6011: "Browse\n\nChooses the folder for new documents.",
         6100: "Pages\n\nEach tab shows one page of settings.",
     },
+    "DEU": {
+        5001: "Öffnen\n\nÖffnet eine Datei.",
+        5003: "Drucken\n\nDruckt das Dokument auf dem Standarddrucker.",
+        5004: "Optionen\n\nLegt fest, wie Dokumente geöffnet, gespeichert und gedruckt werden. Die Einstellungen "
+              "gelten für jedes Dokument, das Sie ab jetzt öffnen; bereits geöffnete Dokumente behalten ihre "
+              "Einstellungen, bis Sie sie schließen.",
+        6001: "Allgemein\n\nDie Einstellungen, die alle Dokumente teilen.",
+        6011: "Durchsuchen\n\nWählt den Ordner für neue Dokumente.",
+        6100: "Seiten\n\nJede Registerkarte zeigt eine Seite mit Einstellungen.",
+    },
     "JPN": {
         5001: "開く\n\nファイルを開きます。",
         5003: "印刷\n\n文書を既定のプリンターで印刷します。",
@@ -35,7 +45,7 @@ TEXTS = {
         6100: "ページ\n\n各タブに設定のページが 1 つ表示されます。",
     },
 }
-CODE_PAGES = {"ENG": "cp1252", "JPN": "cp932"}
+CODE_PAGES = {"ENG": "cp1252", "DEU": "cp1252", "JPN": "cp932"}
 
 
 def image(texts, encoding):
