@@ -19,6 +19,7 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -523,6 +524,70 @@ TEST_F(ContextHelpTest, NotesLeaveNoGdiObjectAndGoWithTheirLastWindow)
     }
     EXPECT_FALSE(::IsWindow(note));
     EXPECT_EQ(ComModuleLockCount(), locks);
+
+    // The application's clean-up takes the thread's note with it.
+    CContextHelpDialog dialog(IDD_CH_DIALOG, kDialogHelpIds);
+    Show(dialog);
+    AskHelp(dialog, IDC_CH_OPEN);
+    note = CHelpPopupWnd::GetInstance()->m_hWnd;
+    m_app.ReleaseSession();
+    EXPECT_FALSE(::IsWindow(note));
+    EXPECT_EQ(ComModuleLockCount(), locks);
+}
+
+// Writes a definitions file; the path is relative to the current directory.
+void WriteFile(const wchar_t* path, const char* text)
+{
+    if (FILE* file = _wfopen(path, L"w")) {
+        std::fputs(text, file);
+        std::fclose(file);
+    }
+}
+
+std::wstring ProgramFolder()
+{
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder = path;
+    return folder.substr(0, folder.rfind(L'\\'));
+}
+
+TEST(LookupHelpSymbol, FindsDefinitionsHereOrInTheProgramsFolder)
+{
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    wchar_t saved[MAX_PATH] = {};
+    ::GetCurrentDirectoryW(MAX_PATH, saved);
+    ASSERT_TRUE(::SetCurrentDirectoryW(temp));
+    WriteFile(L"resource.h", "#define IDC_BROWSE 1001\nIDH_SAVE 0x10005\n1002\n");
+    const std::wstring programDefinitions = ProgramFolder() + L"\\ContextHelpTest.hm";
+    WriteFile(programDefinitions.c_str(), "IDH_OPTIONS 0x10004\n");
+
+    const struct {
+        const wchar_t* path;
+        std::uint32_t id;
+        BOOL found;
+        const wchar_t* symbol;
+    } cases[] = {
+        {L"resource.h", 1001, TRUE, L"IDC_BROWSE"},
+        {L"resource.h", 0x10005, TRUE, L"IDH_SAVE"},
+        {L"resource.h", 1002, TRUE, L""},
+        {L"resource.h", 1003, FALSE, L"<kept>"},
+        // Not here: the program's folder with the name's last component.
+        {L"..\\hlp\\ContextHelpTest.hm", 0x10004, TRUE, L"IDH_OPTIONS"},
+        // A name without a backslash is looked for here only.
+        {L"ContextHelpTest.hm", 0x10004, FALSE, L"<kept>"},
+        {L"..\\hlp\\Missing.hm", 0x10004, FALSE, L"<kept>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " " << c.id);
+        CString symbol = L"<kept>";
+        EXPECT_EQ(LookupHelpSymbol(c.id, symbol, c.path), c.found);
+        EXPECT_STREQ(static_cast<const wchar_t*>(symbol), c.symbol);
+    }
+    ::DeleteFileW(L"resource.h");
+    ::DeleteFileW(programDefinitions.c_str());
+    ::SetCurrentDirectoryW(saved);
 }
 
 }  // namespace
