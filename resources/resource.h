@@ -27,6 +27,28 @@
 #define IDS_SO_SPECIAL_OFFER 535
 #define IDS_SO_VEXO_INCREDIBLE_OFFER 537
 
+// Company texts ("$YEAR" stands for the year)
+#define IDS_COMPANY_NOTICE 562
+#define IDS_COMPANY_NOTICE_SHORT 563
+#define IDS_COMPANY_ADDRESS 564
+
+// Link controls: the box shown when a link cannot be opened, and the reason for each code
+#define IDS_LINK_OPEN_FAILED 600
+#define IDS_LINK_ERROR_OUT_OF_RESOURCES 601
+#define IDS_LINK_ERROR_FILE_NOT_FOUND 602
+#define IDS_LINK_ERROR_PATH_NOT_FOUND 603
+#define IDS_LINK_ERROR_ACCESS_DENIED 604
+#define IDS_LINK_ERROR_OUT_OF_MEMORY 605
+#define IDS_LINK_ERROR_BAD_FORMAT 606
+#define IDS_LINK_ERROR_SHARING 607
+#define IDS_LINK_ERROR_ASSOCIATION_INCOMPLETE 608
+#define IDS_LINK_ERROR_DDE_TIMEOUT 609
+#define IDS_LINK_ERROR_DDE_FAILED 610
+#define IDS_LINK_ERROR_DDE_BUSY 611
+#define IDS_LINK_ERROR_NO_ASSOCIATION 612
+#define IDS_LINK_ERROR_DLL_NOT_FOUND 613
+#define IDS_LINK_ERROR_UNKNOWN 614
+
 // Special-offer dialog: templates, pictures and control ids
 #define IDD_SPECIAL_OFFER 141
 #define IDD_SPECIAL_OFFER_EXIT 142
@@ -79,8 +101,8 @@
 #define IDB_BANNER_MOBILE_APP 589
 
 // Context-help notices of the control kit (the kit shows their English texts, translated)
-#define IDS_HELP_NO_ITEM 610
-#define IDS_HELP_CLASS_NOT_REGISTERED 611
+#define IDS_HELP_NO_ITEM 620
+#define IDS_HELP_CLASS_NOT_REGISTERED 621
 
 // Translation dictionary ("DICTIONARY"), generated from Dictionary.txt
 #define IDR_DICTIONARY 152

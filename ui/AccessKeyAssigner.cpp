@@ -1,8 +1,9 @@
 #include "ui/AccessKeyAssigner.h"
 
+#include "application/ModuleLanguage.h"
+#include "framework/ComBoundary.h"
 #include "framework/Wnd.h"
 #include "language/AsciiCase.h"
-#include "application/ModuleLanguage.h"
 #include "module/InitOrder.h"
 #include "ui/KitMessages.h"
 
@@ -51,12 +52,10 @@ bool CAccessKeyAssigner::AssignAccessKeys()
 {
     // Texts change only in the last step, so a run that stops early leaves every window as it was.
     // Running out of memory is such a stop: the callers are window procedures.
-    try {
+    return NoThrow(false, [this] {
         return m_window != nullptr && ResetControls() && CollectControls() && ReadControls() &&
                CountControlsNeedingKeys() != 0 && OrderAndAssignKeys() != 0 && ApplyTexts();
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    });
 }
 
 bool CAccessKeyAssigner::PreTranslateMessage(const MSG* message)

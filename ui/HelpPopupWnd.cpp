@@ -1,8 +1,7 @@
 #include "ui/HelpPopupWnd.h"
 
-#include "ui/WideStringWin.h"
-
 #include "application/QuorlWinApp.h"
+#include "framework/CodePage.h"
 #include "framework/ComObject.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageMap.h"
@@ -217,9 +216,7 @@ std::wstring CHelpPopupWnd::GetHelpText(std::uint32_t helpId)
     UINT codePage = GetLocaleAnsiCodePage(::GetThreadLocale());
     if (codePage == 0)
         codePage = CP_ACP;
-    const std::unique_ptr<wchar_t[]> wide =
-        ConvertCodePageToWide(codePage, text->c_str(), static_cast<int>(text->size() + 1));
-    return wide != nullptr ? std::wstring(wide.get()) : std::wstring();
+    return framework::FromCodePage(codePage, text->c_str(), static_cast<int>(text->size())).value_or(std::wstring());
 }
 
 BOOL CHelpPopupWnd::PreCreateWindow(CREATESTRUCTW& cs)
