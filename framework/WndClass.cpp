@@ -25,6 +25,8 @@ const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH backg
         if (known == name)
             return known.c_str();
     }
+    // Recorded first, so that a registered class is always unregistered at the unload.
+    const std::wstring& recorded = g_classes.emplace_back(name);
     WNDCLASSEXW wc = {};
     wc.cbSize = sizeof(wc);
     wc.style = classStyle;
@@ -34,10 +36,12 @@ const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH backg
     wc.hCursor = cursor;
     wc.hbrBackground = background;
     wc.hIcon = icon;
-    wc.lpszClassName = name;
-    if (::RegisterClassExW(&wc) == 0)
+    wc.lpszClassName = recorded.c_str();
+    if (::RegisterClassExW(&wc) == 0) {
+        g_classes.pop_back();
         throw CResourceException();
-    return g_classes.emplace_back(name).c_str();
+    }
+    return recorded.c_str();
 }
 
 void framework::UnregisterWndClasses() noexcept

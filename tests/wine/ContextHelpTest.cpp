@@ -270,6 +270,9 @@ TEST_F(ContextHelpTest, NoteSitsBesideThePointAndStaysOnTheScreen)
     RECT rect = RectOf(note);
     EXPECT_EQ(rect.left, 55);
     EXPECT_EQ(rect.top, 45);
+    // The tooltip colours, from the note's own window class.
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(::GetClassLongPtrW(note, GCLP_HBRBACKGROUND)), ::GetSysColorBrush(COLOR_INFOBK));
+    EXPECT_NE(::GetWindowLongW(note, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
 
     AskHelp(dialog, IDC_CH_OPEN, {screenWidth - 5, screenHeight - 5});
     rect = RectOf(note);
