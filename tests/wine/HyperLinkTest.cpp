@@ -280,6 +280,8 @@ TEST_F(HyperLinks, AWebLinkKeepsTheCaptionAndShowsTheUrlInTheTooltip)
     ASSERT_TRUE(dialog.left.SetWebLink(7, L"FRA"));
     EXPECT_EQ(dialog.left.GetURL(), kTopicBase + L"&language=FRA&topic_id=7007&oem_id=0");
     EXPECT_FALSE(dialog.left.SetWebLink(7, nullptr));
+    EXPECT_EQ(dialog.left.GetURL(), L"") << "a refused web link kept the earlier target";
+    EXPECT_EQ(ToolTipText(dialog.left.m_hWnd), L"");
 }
 
 TEST_F(HyperLinks, AFailedWebLinkLeavesNoLinkAndAClickOpensNothing)
