@@ -2,9 +2,12 @@
 
 #include "application/AppSession.h"
 #include "application/HelpFileSearchWin.h"
+#include "application/HelpOpeningWin.h"
+#include "application/ModuleLanguage.h"
 #include "application/TranslatedStringWin.h"
 #include "framework/ComBoundary.h"
 #include "framework/ModuleFileName.h"
+#include "language/AsciiCase.h"
 #include "language/WishedLanguagesWin.h"
 
 #include <commctrl.h>
@@ -45,7 +48,8 @@ int CQuorlWinApp::ExitInstance()
 
 void CQuorlWinApp::ReleaseSession() noexcept
 {
-    // The session holds no outside component here; the help note is what is left to release.
+    if (m_session)
+        m_session->ReleaseProductInfo();
     if (auto cleanup = g_helpNoteCleanup.load(); cleanup != nullptr)
         cleanup();
 }
@@ -133,6 +137,20 @@ int CQuorlWinApp::DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId)
     if (LookUpTranslation(prompt, translation))
         return CWinApp::DoMessageBox(translation.c_str(), type, helpId);
     return CWinApp::DoMessageBox(prompt, type, helpId);
+}
+
+void CQuorlWinApp::WinHelpInternal(DWORD_PTR data, UINT command)
+{
+    CString path;
+    CString code;
+    {
+        // The language choice replaces (and frees) the path under this lock, on any thread; nothing
+        // is shown while it is held.
+        CLockedValueGuard guard(&GetModuleLanguageLock());
+        path = m_pszHelpFilePath;
+        code = CString(WidenAscii(GetCurrentLanguage().GetCode()));
+    }
+    OpenHelpFile(this, path, data, command, code);
 }
 
 HRESULT CQuorlWinApp::GetProductInfoText(CString& info)
