@@ -103,10 +103,16 @@ protected:
         wc.lpszClassName = L"MS_WINHELP";
         ::RegisterClassW(&wc);
         m_viewer = ::CreateWindowW(L"MS_WINHELP", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+        // The application hands a request to WinHelp only while it has a main window.
+        m_mainWindow.Attach(
+            ::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr));
+        m_app.m_pMainWnd = &m_mainWindow;
         g_winHelpRequests.clear();
     }
     void TearDown() override
     {
+        m_app.m_pMainWnd = nullptr;
+        ::DestroyWindow(m_mainWindow.Detach());
         ::DestroyWindow(m_viewer);
         CHelpPopupWnd::DestroyInstance();
         DictionaryAppFixture::TearDown();
@@ -138,6 +144,7 @@ protected:
     }
 
     HWND m_viewer = nullptr;
+    CWnd m_mainWindow;
 };
 
 TEST_F(ContextHelpTest, HelpButtonNeedsATableAndAFrame)
