@@ -18,6 +18,11 @@ int CWinThread::ExitInstance()
     return 0;
 }
 
+BOOL CWinThread::OnIdle(LONG /*count*/)
+{
+    return FALSE;
+}
+
 namespace {
 
 struct WorkerStart {
