@@ -168,6 +168,11 @@ CWinThread* AfxGetThread() noexcept
     return state != nullptr ? state->currentThread : nullptr;
 }
 
+BOOL CWinThread::OnIdle(LONG /*count*/)
+{
+    return FALSE;
+}
+
 namespace {
 
 struct WorkerStart {

@@ -44,6 +44,9 @@ public:
     virtual BOOL PreTranslateMessage(MSG* msg);
     /// Runs as the thread ends and returns its exit code: 0.
     virtual int ExitInstance();
+    /// Idle processing between messages; count is the idle pass (-1 for a pass outside the loop).
+    /// Nothing to do here: FALSE, no more idle time wanted.
+    virtual BOOL OnIdle(LONG count);
 
     /// Hands the object over to its thread: deleted at once when the thread is done with it, else
     /// by the thread as it ends. The caller must not use the object afterwards.

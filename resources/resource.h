@@ -107,6 +107,10 @@
 #define IDS_MOBILE_APP_TEXT 569
 #define IDB_BANNER_MOBILE_APP 589
 
+// Context-help notices of the control kit (the kit shows their English texts, translated)
+#define IDS_HELP_NO_ITEM 620
+#define IDS_HELP_CLASS_NOT_REGISTERED 621
+
 // Translation dictionary ("DICTIONARY"), generated from Dictionary.txt
 #define IDR_DICTIONARY 152
 
