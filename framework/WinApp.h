@@ -76,7 +76,7 @@ private:
     OwnedText m_registryKey;
 };
 
-/// Returns the current application's main window, or null.
+/// Returns the calling framework thread's main window, else the current application's, or null.
 CWnd* AfxGetMainWnd() noexcept;
 
 /// Shows a message box through the current application's DoMessageBox (a plain one without an application).

@@ -49,6 +49,13 @@
 #define IDS_LINK_ERROR_DLL_NOT_FOUND 613
 #define IDS_LINK_ERROR_UNKNOWN 614
 
+// Tray offer: the icon's tip, the balloon's title and text, and the two frames of its animation.
+#define IDS_TRAY_OFFER_TIP 538
+#define IDS_TRAY_BALLOON_TITLE 181
+#define IDS_TRAY_BALLOON_TEXT 180
+#define IDI_TRAY_OFFER_FRAME_A 148
+#define IDI_TRAY_OFFER_FRAME_B 149
+
 // Special-offer dialog: templates, pictures and control ids
 #define IDD_SPECIAL_OFFER 141
 #define IDD_SPECIAL_OFFER_EXIT 142

@@ -24,6 +24,10 @@ set_target_properties(test_thread_state_probe PROPERTIES PREFIX "" OUTPUT_NAME T
 target_link_libraries(test_thread_state_probe PRIVATE brenthax_win brenthax_core brenthax_warnings)
 add_dependencies(test_framework_windows test_thread_state_probe)
 
+# The notification-area icon window against Wine's tray; tray tests share the one notification area.
+brenthax_add_wine_test(system_tray SOURCES SystemTrayTest.cpp SystemTrayTest.rc LABELS gui)
+set_tests_properties(system_tray PROPERTIES RESOURCE_LOCK notification_area)
+
 # Context help on the test's own dialog and sheet, with help texts of its own and the module's
 # dictionary for the notices' translations.
 set(context_help_texts_dir ${CMAKE_BINARY_DIR}/generated/context_help)
