@@ -273,6 +273,40 @@ TEST_F(AdvertisingSession, StartExWithNotifyAndAsynchronousKeepsTheOldMessage)
     EXPECT_EQ(DialogCount(session.get()), 1);
 }
 
+TEST_F(AdvertisingSession, StartExStartsAfreshWhateverItsFlags)
+{
+    const struct
+    {
+        long flags;
+        HRESULT hr;
+    } cases[] = {{0x01, S_OK}, {0x80, S_OK}, {0x82, S_FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        Session session;
+        MakeSession(session);
+        PostAdvertisingEvent(kFeature, 21, -1, "Shown before");
+        offerui::Driver driver(CloseDialog);
+        ASSERT_EQ(session->Process(0), S_OK);
+        ASSERT_TRUE(driver.Finish().shown);
+        PostAdvertisingEvent(kFeature, 22, -1, "Waiting");
+        ASSERT_EQ(DialogCount(session.get()), 1);
+
+        EXPECT_EQ(session->StartEx(nullptr, nullptr, static_cast<AdvertisingSessionFlags>(c.flags), kNotify), c.hr);
+        EXPECT_TRUE(EventIds(session.get()).empty());
+        EXPECT_EQ(DialogCount(session.get()), 0);
+        // The checks below post and process: they need a synchronous session.
+        if ((c.flags & 0x02) != 0)
+            continue;
+        offerui::Driver none(CloseDialog, std::chrono::seconds(1));
+        EXPECT_EQ(session->Process(0), S_FALSE) << "the waiting event went with the rest";
+        EXPECT_FALSE(none.Finish().shown);
+        // The accepted pairs went too: the item shown before is accepted again.
+        PostAdvertisingEvent(kFeature, 21, -1, "Shown before");
+        EXPECT_TRUE(Has(session.get(), 21));
+        EXPECT_EQ(session->Clear(0), S_OK);
+    }
+}
+
 TEST_F(AdvertisingSession, EventIdsNeedRoomForEveryIdAndComeAscending)
 {
     Session session;

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tlhelp32.h>
+
 #include <string>
 #include <vector>
 
@@ -54,6 +56,22 @@ private:
     std::wstring m_folder;
     std::wstring m_path;
 };
+
+/// Tells whether the stub viewer was started: its process still runs or it has left its record.
+bool ViewerStarted(const launch::Stub& viewer)
+{
+    const std::wstring name = kStubHelpViewerFileName;
+    bool running = false;
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more && !running; more = ::Process32NextW(snapshot, &entry)) {
+        const std::wstring exe = entry.szExeFile;
+        running = exe.size() >= name.size() && ::lstrcmpiW(exe.c_str() + exe.size() - name.size(), name.c_str()) == 0;
+    }
+    ::CloseHandle(snapshot);
+    return running || viewer.Wait(0).has_value();
+}
 
 class OpenHelp : public helptest::AppFixture
 {
@@ -99,8 +117,13 @@ TEST_F(OpenHelp, EnglishFileOfAnotherLanguageShowsTheNoticeFirst)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         SetLanguage(c.language);
-        const helptest::BoxView view = Request(help.Path(), PressOk);
+        bool startedBeforeOk = false;
+        const helptest::BoxView view = Request(help.Path(), [&](HWND box) {
+            startedBeforeOk = ViewerStarted(viewer);
+            PressOk(box);
+        });
         EXPECT_EQ(view.shown, c.notice);
+        EXPECT_FALSE(startedBeforeOk) << "the viewer waits for the notice";
         EXPECT_EQ(launch::ArgumentOf(viewer), help.Path()) << "the file opens after the notice";
         if (!c.notice)
             continue;
