@@ -2,6 +2,8 @@
 #   make test   install what is missing, build both presets, run every test
 #   make demo   build, register the DLL in the project's Wine prefix, run the demo host
 #               (DEMO_ARGS="21 DEU": the offer id and language code it shows)
+#   make bench  measure the SDK's DLL and the dictionary beside their peers and print the table
+#               (BENCH_ARGS="--rounds 21": more rounds)
 
 SHELL := /bin/bash
 .ONESHELL:
@@ -11,6 +13,7 @@ SHELL := /bin/bash
 ROOT      := $(CURDIR)
 NATIVE    := $(ROOT)/build/native
 WIN32DIR  := $(ROOT)/build/win32
+BENCHDIR  := $(ROOT)/build/bench
 SUDO      := $(if $(filter 0,$(shell id -u)),,sudo)
 PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine wine32:i386 \
@@ -19,11 +22,13 @@ PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
 PACKAGES  += fonts-ipafont-gothic
 # Wine's own fonts: Marlett draws the caption buttons' symbols.
 PACKAGES  += fonts-wine
+# The benchmark's peers and its native loops: GNU gettext's msgfmt and Google Benchmark.
+PACKAGES  += gettext libbenchmark-dev
 
 # The Wine environment is tools/wine-env.sh's: the build's own prefix, never one the caller's shell names.
 unexport WINEPREFIX
 
-.PHONY: all test demo deps build native win32 prefix test-native test-wine screenshots clean
+.PHONY: all test demo bench deps build native win32 prefix test-native test-wine screenshots clean
 
 all: build
 
@@ -75,6 +80,18 @@ test: deps
 
 demo: win32 prefix
 	$(ROOT)/tools/run-demo.sh $(WIN32DIR) $(DEMO_ARGS)
+
+# The benchmark's own prefix, so that its registrations and a fresh user's settings are its alone.
+bench: win32
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	. $(ROOT)/tools/wine-env.sh
+	WINEPREFIX=$(BENCHDIR)/wineprefix
+	brenthax_wine_env $(BENCHDIR)
+	brenthax_wine_locale en_US.UTF-8
+	brenthax_wine_prefix
+	brenthax_xvfb bash -c 'wineserver -p; rc=0; python3 -B "$$0" "$$@" || rc=$$?; wineserver -k; exit $$rc' \
+	  $(ROOT)/tools/bench/bench.py --native $(BENCHDIR) --win32 $(WIN32DIR) --sdk $(ROOT)/build/sdk $(BENCH_ARGS)
 
 screenshots: win32 prefix
 	$(ROOT)/tools/screenshots.sh $(WIN32DIR)
