@@ -28,7 +28,7 @@ PACKAGES  += gettext libbenchmark-dev
 # The Wine environment is tools/wine-env.sh's: the build's own prefix, never one the caller's shell names.
 unexport WINEPREFIX
 
-.PHONY: all test demo bench deps build native win32 prefix test-native test-wine screenshots clean
+.PHONY: all test demo bench deps build native win32 prefix check-layers test-native test-wine screenshots clean
 
 all: build
 
@@ -62,6 +62,10 @@ prefix: deps
 	brenthax_wine_env $(WIN32DIR)
 	brenthax_wine_prefix
 
+# Each product folder includes only itself and the folders below it.
+check-layers:
+	python3 $(ROOT)/tools/check-layers.py $(ROOT)
+
 test-native: native
 	rc=0; ctest --preset native >$(NATIVE)/ctest.log 2>&1 || rc=$$?
 	grep -E -A30 'tests passed|tests failed|No tests' $(NATIVE)/ctest.log
@@ -72,6 +76,7 @@ test-wine: win32 prefix
 
 test: deps
 	rc=0
+	$(MAKE) --no-print-directory check-layers || rc=1
 	$(MAKE) --no-print-directory test-native || rc=1
 	$(MAKE) --no-print-directory test-wine || rc=1
 	echo "== native:"; grep -E 'tests passed|tests failed' $(NATIVE)/ctest.log || true

@@ -1,7 +1,7 @@
 #include "framework/GdiObject.h"
 
-#include "framework/CodeModule.h"
 #include "framework/DC.h"
+#include "framework/ModuleState.h"
 #include "framework/ThreadState.h"
 
 #include <atomic>

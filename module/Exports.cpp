@@ -1,9 +1,10 @@
-// The four entry points through which COM and regsvr32 reach the module.
-
+#include "framework/DllStartup.h"
 #include "idl/ProxyStubEntries.h"
 #include "module/BrenthaxModule.h"
 
 #include <windows.h>
+
+// DllMain and the four entry points through which COM and regsvr32 reach the module.
 
 STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
 {
@@ -39,4 +40,10 @@ STDAPI DllUnregisterServer()
     if (FAILED(hr))
         return hr;
     return PrxDllUnregisterServer();
+}
+
+// The framework runs the application object's InitInstance and ExitInstance from here.
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
+{
+    return FrameworkDllMain(instance, reason, reserved);
 }

@@ -3,6 +3,10 @@
 
 #include "support/TestRegistry.h"
 
+#include "application/ModuleLanguage.h"
+#include "application/QuorlWinApp.h"
+#include "application/TranslatedStringWin.h"
+#include "application/WindowTranslation.h"
 #include "framework/ComboBox.h"
 #include "framework/DataExchange.h"
 #include "framework/Dialog.h"
@@ -10,12 +14,6 @@
 #include "framework/MessageMap.h"
 #include "framework/PropertySheet.h"
 #include "framework/WinApp.h"
-#include "language/AutoMenu.h"
-#include "language/ModuleLanguage.h"
-#include "language/OriginalTextCache.h"
-#include "language/TranslatedString.h"
-#include "language/WindowTranslation.h"
-#include "module/QuorlWinApp.h"
 
 #include "support/CountingPage.h"
 #include "support/OfferDialogDriver.h"

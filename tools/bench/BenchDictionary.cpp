@@ -7,8 +7,7 @@
 //
 // DATADIR holds the scales written by make_bench_data.py (Nx/Dictionary.bin, keys.txt, locale/).
 
-#include "language/MergedDictionary.h"
-#include "language/TranslationSelection.h"
+#include "language/DictionaryArchive.h"
 #include "language/TranslationTable.h"
 
 #include <benchmark/benchmark.h>
