@@ -128,8 +128,14 @@ BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
     const RECT band = {0, picture.height, client.right, client.bottom};
     dc->FillSolidRect(&band, ::GetSysColor(COLOR_BTNFACE));
 
+    // A halftone stretch at every erase cost most of the dialog's showing: it is done once per size.
     CDC source;
-    if (source.CreateCompatibleDC(dc)) {
+    if (!source.CreateCompatibleDC(dc))
+        return TRUE;
+    if (CBitmap* scaled = GetScaledBackground(dc, picture.width, picture.height, size)) {
+        const CSelectObject selected(source.GetSafeHdc(), scaled->GetSafeHandle());
+        dc->BitBlt(0, 0, picture.width, picture.height, &source, 0, 0, SRCCOPY);
+    } else {
         const CSelectObject selected(source.GetSafeHdc(), m_background.GetSafeHandle());
         const int previousMode = dc->SetStretchBltMode(HALFTONE);
         ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
@@ -137,4 +143,27 @@ BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
         dc->SetStretchBltMode(previousMode);
     }
     return TRUE;
+}
+
+CBitmap* CDlgUpgradeOfferBase::GetScaledBackground(CDC* dc, int width, int height, const BITMAP& size)
+{
+    if (m_scaledBackground.GetSafeHandle() != nullptr && m_scaledSize.cx == width && m_scaledSize.cy == height)
+        return &m_scaledBackground;
+    m_scaledBackground.DeleteObject();
+    // In the window's own format: the erase may come with a memory DC of another depth.
+    CClientDC window(this);
+    CDC from;
+    CDC to;
+    if (width <= 0 || height <= 0 || window.GetSafeHdc() == nullptr || !from.CreateCompatibleDC(dc) ||
+        !to.CreateCompatibleDC(dc) || !m_scaledBackground.CreateCompatibleBitmap(window.GetSafeHdc(), width, height))
+        return nullptr;
+    {
+        const CSelectObject original(from.GetSafeHdc(), m_background.GetSafeHandle());
+        const CSelectObject target(to.GetSafeHdc(), m_scaledBackground.GetSafeHandle());
+        to.SetStretchBltMode(HALFTONE);
+        ::SetBrushOrgEx(to.GetSafeHdc(), 0, 0, nullptr);
+        to.StretchBlt(0, 0, width, height, &from, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+    }
+    m_scaledSize = {width, height};
+    return &m_scaledBackground;
 }
