@@ -3,6 +3,7 @@
 #include "application/AppSession.h"
 #include "application/HelpFileSearchWin.h"
 #include "application/TranslatedStringWin.h"
+#include "framework/FirstUseLibraries.h"
 #include "framework/ModuleFileName.h"
 #include "language/WishedLanguagesWin.h"
 
@@ -55,7 +56,7 @@ BOOL CQuorlWinApp::SelectWishedLanguage(std::uint32_t dictionaryResourceId)
 {
     if (!m_session)
         return FALSE;
-    ::InitCommonControls();
+    framework::controls::InitCommonControls();
     DebugLog("Retrieve the wished language list for this application from VexoNLS and try all the languages");
     WishedLanguageList list;
     GetWishedLanguages(m_pszProfileName, list);
