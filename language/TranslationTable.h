@@ -11,15 +11,23 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+/// Hashes a wide text and any view of one alike, so that a lookup needs no copy of its key.
+struct WideTextHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view text) const noexcept { return std::hash<std::wstring_view>{}(text); }
+};
 
 /// The translations of one language: English UI text to its translation, both wide.
 class TranslationTable
 {
 public:
-    using Map = std::map<std::wstring, std::wstring, std::less<>>;
+    using Map = std::unordered_map<std::wstring, std::wstring, WideTextHash, std::equal_to<>>;
 
     /// Makes an empty table of no language; systemCodePage is the system's ANSI code page (0 unknown).
     explicit TranslationTable(std::uint32_t systemCodePage = 0) : m_systemCodePage(systemCodePage) {}
@@ -36,6 +44,9 @@ public:
 
     /// Adds the pair unless both texts are equal or the source is present already.
     void AddTranslation(std::wstring source, std::wstring translation);
+
+    /// Makes room for count pairs at once.
+    void Reserve(std::size_t count) { m_translations.reserve(count); }
 
     /// Empties the translations; language and code pages stay.
     void Clear() { m_translations.clear(); }
