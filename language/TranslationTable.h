@@ -4,6 +4,7 @@
 // in whole, and the choice of a table's language and code page.
 
 #include "language/DictionaryArchive.h"
+#include "language/DictionaryBlock.h"
 #include "language/LanguageId.h"
 
 #include <atomic>
@@ -16,11 +17,12 @@
 #include <string>
 #include <string_view>
 
-/// Hashes a wide text and any view of one alike, so that a lookup needs no copy of its key.
+/// Hashes a wide text and any view of one alike, so that a lookup needs no copy of its key. UI texts
+/// run to paragraphs and tell themselves apart by their length and ends, so only those are hashed.
 struct WideTextHash
 {
     using is_transparent = void;
-    std::size_t operator()(std::wstring_view text) const noexcept { return std::hash<std::wstring_view>{}(text); }
+    std::size_t operator()(std::wstring_view text) const noexcept;
 };
 
 /// The translations of one language: English UI text to its translation, both wide.
@@ -131,4 +133,13 @@ bool BuildTranslationTable(const MergedDictionary& dictionary, const LanguageId&
 /// language a table built aside and swapped in, and 1, or 0 when the dictionary lacks it, leaving the
 /// current table in force.
 int SelectTranslationLanguage(TranslationTableSlot& slot, const MergedDictionary& dictionary, LanguageId language,
+                              const TextConversion& conversion);
+
+/// Empties the table and fills it as BuildTranslationTable does from the whole dictionary, reading the
+/// resource in place: no other language's text is decoded and each text is converted once.
+bool BuildTranslationTable(const DictionaryBlock& block, const LanguageId& language, TranslationTable& table,
+                           const TextConversion& conversion);
+
+/// Makes the slot's table that of the language as SelectTranslationLanguage does, from a resource read in place.
+int SelectTranslationLanguage(TranslationTableSlot& slot, const DictionaryBlock& block, LanguageId language,
                               const TextConversion& conversion);

@@ -8,6 +8,7 @@
 // DATADIR holds the scales written by make_bench_data.py (Nx/Dictionary.bin, keys.txt, locale/).
 
 #include "language/DictionaryArchive.h"
+#include "language/DictionaryBlock.h"
 #include "language/TranslationTable.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -56,7 +58,16 @@ std::uint32_t CodePageOf(LanguageId language)
     return 1252;
 }
 
-// The iconv descriptor of each code page, opened once.
+// A code page as the platform holds it: a table of the characters of single bytes where the code
+// page has one byte per character (as the platform's own tables do), else iconv.
+struct CodePageConverter
+{
+    iconv_t descriptor = reinterpret_cast<iconv_t>(-1);
+    bool singleByte = false;
+    wchar_t characters[256] = {};
+};
+
+// The converter of each code page, made once.
 class Converters
 {
 public:
@@ -65,33 +76,63 @@ public:
     Converters& operator=(const Converters&) = delete;
     ~Converters()
     {
-        for (const auto& [codePage, descriptor] : m_descriptors)
-            iconv_close(descriptor);
+        for (const auto& [codePage, converter] : m_converters)
+            iconv_close(converter.descriptor);
     }
 
-    iconv_t Get(std::uint32_t codePage)
+    const CodePageConverter* Get(std::uint32_t codePage)
     {
-        auto found = m_descriptors.find(codePage);
-        if (found != m_descriptors.end())
-            return found->second;
+        auto found = m_converters.find(codePage);
+        if (found != m_converters.end())
+            return &found->second;
+        CodePageConverter converter;
         const std::string name = "CP" + std::to_string(codePage);
-        const iconv_t opened = iconv_open("WCHAR_T", name.c_str());
-        if (opened != reinterpret_cast<iconv_t>(-1))
-            m_descriptors.emplace(codePage, opened);
-        return opened;
+        converter.descriptor = iconv_open("WCHAR_T", name.c_str());
+        if (converter.descriptor == reinterpret_cast<iconv_t>(-1))
+            return nullptr;
+        converter.singleByte = true;
+        for (int byte = 0; byte < 256; ++byte)
+        {
+            char in[1] = {static_cast<char>(byte)};
+            char* from = in;
+            std::size_t fromLeft = 1;
+            wchar_t out[2] = {};
+            char* to = reinterpret_cast<char*>(out);
+            std::size_t toLeft = sizeof out;
+            iconv(converter.descriptor, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(converter.descriptor, &from, &fromLeft, &to, &toLeft) == static_cast<std::size_t>(-1))
+            {
+                // A lead byte waits for its second byte: a code page of two-byte characters.
+                if (errno == EINVAL)
+                    converter.singleByte = false;
+                out[0] = static_cast<wchar_t>(byte);
+            }
+            converter.characters[byte] = out[0];
+        }
+        return &m_converters.emplace(codePage, converter).first->second;
     }
 
 private:
-    std::map<std::uint32_t, iconv_t> m_descriptors;
+    std::map<std::uint32_t, CodePageConverter> m_converters;
 };
 
-// MultiByteToWideChar in the manner the core expects, over iconv.
+// MultiByteToWideChar in the manner the core expects.
 int ConvertWithIconv(std::uint32_t codePage, const char* text, int length, wchar_t* wide, int wideLength)
 {
     static Converters converters;
-    const iconv_t descriptor = converters.Get(codePage);
-    if (descriptor == reinterpret_cast<iconv_t>(-1))
+    const CodePageConverter* converter = converters.Get(codePage);
+    if (converter == nullptr)
         return 0;
+    if (converter->singleByte)
+    {
+        if (wide == nullptr)
+            return length;
+        if (wideLength < length)
+            return 0;
+        for (int i = 0; i < length; ++i)
+            wide[i] = converter->characters[static_cast<unsigned char>(text[i])];
+        return length;
+    }
     std::vector<wchar_t> scratch;
     if (wide == nullptr)
     {
@@ -103,8 +144,8 @@ int ConvertWithIconv(std::uint32_t codePage, const char* text, int length, wchar
     std::size_t inLeft = static_cast<std::size_t>(length);
     char* out = reinterpret_cast<char*>(wide);
     std::size_t outLeft = static_cast<std::size_t>(wideLength) * sizeof(wchar_t);
-    iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(descriptor, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1))
+    iconv(converter->descriptor, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(converter->descriptor, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1))
         return 0;
     return wideLength - static_cast<int>(outLeft / sizeof(wchar_t));
 }
@@ -129,9 +170,14 @@ bool LoadLanguage(const std::string& path, const char* code, TranslationTable& t
     ::close(file);
     if (data == MAP_FAILED)
         return false;
-    MergedDictionary dictionary;
-    const bool loaded = LoadDictionary(dictionary, data, static_cast<std::uint32_t>(size)) == 1 &&
-                        BuildTranslationTable(dictionary, LanguageFromCode(code), table, kConversion);
+    // As the module does: the resource read in place when it can be, else the whole model.
+    ProcessDictionary dictionary;
+    const LanguageId language = LanguageFromCode(code);
+    bool loaded = dictionary.Load(data, static_cast<std::uint32_t>(size), true) == 1;
+    if (const DictionaryBlock* block = dictionary.GetSingleBlock())
+        loaded = loaded && BuildTranslationTable(*block, language, table, kConversion);
+    else
+        loaded = loaded && BuildTranslationTable(dictionary.GetMerged(), language, table, kConversion);
     ::munmap(data, size);
     return loaded;
 }
