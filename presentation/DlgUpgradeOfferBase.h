@@ -29,9 +29,9 @@ protected:
 
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind);
     BOOL OnEraseBkgnd(CDC* dc);
-    /// Returns the background stretched to width x height, made at the first call for that size;
-    /// null when it cannot be made.
-    CBitmap* GetScaledBackground(CDC* dc, int width, int height, const BITMAP& size);
+    /// Returns the background at width x height: the picture itself at its own size, else a copy
+    /// resampled at the first call for that size; null when it cannot be made.
+    CBitmap* GetScaledBackground(int width, int height, const BITMAP& size);
 
     CThemeButton m_closeButton;
     CThemeButton m_buyButton;
