@@ -1,7 +1,8 @@
 # One-command set-up, build and test on a fresh Debian machine.
 #   make test   install what is missing, build both presets, run every test
 #   make demo   build, register the DLL in the project's Wine prefix, run the demo host
-#               (DEMO_ARGS="21 DEU": the offer id and language code it shows)
+#               (DEMO_ARGS="21 DEU": the offer id and language code it shows; DEMO_ARGS="--advert 2 DEU":
+#               a generic advert message instead)
 #   make bench  measure the SDK's DLL and the dictionary beside their peers and print the table
 #               (BENCH_ARGS="--rounds 21": more rounds)
 
@@ -20,6 +21,8 @@ PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              xvfb xauth imagemagick locales-all
 # Japanese dialogs in the screenshots need a font with kana and kanji.
 PACKAGES  += fonts-ipafont-gothic
+# Chinese dialogs in the screenshots need a font with hanzi.
+PACKAGES  += fonts-wqy-microhei
 # Wine's own fonts: Marlett draws the caption buttons' symbols.
 PACKAGES  += fonts-wine
 # The benchmark's peers and its native loops: GNU gettext's msgfmt and Google Benchmark.

@@ -113,6 +113,15 @@ BOOL CFont::GetLogFont(LOGFONTW* font) const noexcept
     return font != nullptr && GetObject(sizeof(*font), font) != 0;
 }
 
+BOOL CFont::CreateWeightedCopy(const CFont* source, LONG weight) noexcept
+{
+    LOGFONTW font = {};
+    if (source == nullptr || !source->GetLogFont(&font))
+        return FALSE;
+    font.lfWeight = weight;
+    return CreateFontIndirect(&font);
+}
+
 CFont* CFont::FromHandle(HFONT font)
 {
     return TempFromHandle<CFont>(font);

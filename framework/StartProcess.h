@@ -4,17 +4,7 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
-#include <type_traits>
-
-struct HandleCloser
-{
-    void operator()(HANDLE handle) const noexcept { ::CloseHandle(handle); }
-};
-
-/// Owner of one kernel handle: closes it on scope exit.
-using UniqueHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 /// Starts a program with CreateProcessW and closes its process and thread handles at once, so the
 /// caller never waits on it or leaks them. The command line is taken by value: CreateProcessW may

@@ -1,4 +1,3 @@
-#include "advertising/AdvertisingPolicy.h"
 #include "advertising/AdvertisingPolicyWin.h"
 
 #include "policy_provider/TestPolicyProvider.h"

@@ -1,17 +1,22 @@
 // Demo host: a small application window that creates the module's special-offer class through COM
-// after regsvr32 and asks it to show an offer, as a product of the family would.
+// after regsvr32 and asks it to show an offer, as a product of the family would; with --advert,
+// sets the language through the special offer and shows a generic advert message; with --session,
+// gives an advertising session one event per named missing feature and lets it process them on its
+// worker while the host window goes on.
 //
 //   demo_host.exe [offer id] [language code] [--product NAME] [--shown-file PATH] [--close-file PATH]
+//   demo_host.exe --advert MESSAGE_ID [language code] [...]
+//   demo_host.exe --session [language code] [feature name...] [...]
 //
-// Defaults: offer 1 in English. --shown-file is written with the dialog's screen rectangle once the
-// offer's dialog is on screen, and the dialog is closed as soon as --close-file exists (for scripted
-// screenshots).
+// Defaults: offer 1 in English; a session's features "Charts" and "Mail Merge". --shown-file is
+// written with the dialog's screen rectangle once the offer's dialog is on screen, and the dialog
+// is closed as soon as --close-file exists (for scripted screenshots).
 
 #include "DemoPolicy.h"
 
 #include "brenthax.h"
-#include "framework/StartProcess.h"
-#include "framework/UniqueBstr.h"
+#include "brenthax_events.h"
+#include "framework/Handles.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -20,8 +25,8 @@
 
 #include <cstdio>
 #include <cwchar>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,15 +35,16 @@ constexpr UINT_PTR kWatchTimer = 1;
 
 struct Options {
     long offerId = 1;
+    long advertId = 0; // 0: show the offer
     std::wstring language = L"ENG";
     std::wstring product = L"Vexo Starter";
     std::wstring shownFile;
     std::wstring closeFile;
+    bool session = false;
+    std::vector<std::wstring> features;
 };
 
-struct LocalFreer {
-    void operator()(LPWSTR* block) const noexcept { LocalFree(block); }
-};
+using UniqueArgv = framework::UniqueAny<framework::NullEmptyTraits<LPWSTR*, &::LocalFree>>;
 
 Options g_options;
 bool g_shownReported = false;
@@ -47,9 +53,9 @@ Options ParseOptions()
 {
     Options options;
     int count = 0;
-    const std::unique_ptr<LPWSTR, LocalFreer> argv(CommandLineToArgvW(GetCommandLineW(), &count));
+    const UniqueArgv argv(CommandLineToArgvW(GetCommandLineW(), &count));
     LPWSTR* const args = argv.get();
-    int position = 0;
+    std::vector<std::wstring> positional;
     for (int i = 1; args != nullptr && i < count; ++i) {
         const std::wstring arg = args[i];
         const bool hasValue = i + 1 < count;
@@ -59,11 +65,23 @@ Options ParseOptions()
             options.shownFile = args[++i];
         else if (arg == L"--close-file" && hasValue)
             options.closeFile = args[++i];
-        else if (position == 0 && ++position)
-            options.offerId = std::wcstol(arg.c_str(), nullptr, 10);
-        else if (position == 1 && ++position)
-            options.language = arg;
+        else if (arg == L"--advert" && hasValue)
+            options.advertId = std::wcstol(args[++i], nullptr, 10);
+        else if (arg == L"--session")
+            options.session = true;
+        else
+            positional.push_back(arg);
     }
+    // A message takes only the language; an offer takes its id first; a session its features after.
+    std::size_t next = 0;
+    if (options.advertId == 0 && !options.session && next < positional.size())
+        options.offerId = std::wcstol(positional[next++].c_str(), nullptr, 10);
+    if (next < positional.size())
+        options.language = positional[next++];
+    if (options.session)
+        options.features.assign(positional.begin() + static_cast<std::ptrdiff_t>(next), positional.end());
+    if (options.session && options.features.empty())
+        options.features = {L"Charts", L"Mail Merge"};
     return options;
 }
 
@@ -101,8 +119,40 @@ void WatchDialog(HWND host)
         PostMessageW(dialog, WM_CLOSE, 0, 0);
 }
 
+/// Sets the module language through the special offer, then shows the message through the trigger.
+HRESULT ShowAdvert(HWND host, long* result)
+{
+    IAdverSessionLanguage* language = nullptr;
+    HRESULT hr = CoCreateInstance(CLSID_SpecialOffer, nullptr, CLSCTX_INPROC_SERVER, IID_IAdverSessionLanguage,
+                                  reinterpret_cast<void**>(&language));
+    if (language != nullptr) {
+        const UniqueBstr code(SysAllocString(g_options.language.c_str()));
+        hr = language->SetLanguage(code.get());
+        language->Release();
+        std::printf("SetLanguage(%ls): 0x%08lX\n", g_options.language.c_str(), static_cast<unsigned long>(hr));
+    }
+    IGenericDlgTrigger* trigger = nullptr;
+    hr = CoCreateInstance(CLSID_DownloadAndActivationTriggers, nullptr, CLSCTX_INPROC_SERVER, IID_IGenericDlgTrigger,
+                          reinterpret_cast<void**>(&trigger));
+    std::printf("Generic dialog trigger created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
+    if (trigger == nullptr)
+        return hr;
+    hr = trigger->ShowDialog(static_cast<GenericAdverMessageId>(g_options.advertId), host, 0, result);
+    trigger->Release();
+    std::printf("ShowDialog(%ld): 0x%08lX, dialog result %ld\n", g_options.advertId, static_cast<unsigned long>(hr),
+                *result);
+    return hr;
+}
+
 void ShowOffer(HWND host)
 {
+    if (g_options.advertId != 0) {
+        long result = 0;
+        const HRESULT hr = ShowAdvert(host, &result);
+        std::fflush(stdout);
+        PostQuitMessage(SUCCEEDED(hr) ? 0 : 2);
+        return;
+    }
     ISpecialOffer* offer = nullptr;
     HRESULT hr = CoCreateInstance(CLSID_SpecialOffer, nullptr, CLSCTX_INPROC_SERVER, IID_ISpecialOffer,
                                   reinterpret_cast<void**>(&offer));
@@ -119,11 +169,52 @@ void ShowOffer(HWND host)
     PostQuitMessage(SUCCEEDED(hr) ? 0 : 2);
 }
 
+/// Text in the process's ANSI code page, as a host product's code would post it.
+std::string ToAnsi(const std::wstring& text)
+{
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
+    out.resize(out.find('\0'));
+    return out;
+}
+
+void RunSession(HWND host)
+{
+    IAdvertisingSession2* session = nullptr;
+    HRESULT hr = CoCreateInstance(CLSID_AdvertisingSession, nullptr, CLSCTX_INPROC_SERVER, IID_IAdvertisingSession2,
+                                  reinterpret_cast<void**>(&session));
+    std::printf("Advertising session created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
+    if (session != nullptr) {
+        IAdverSessionLanguage* language = nullptr;
+        if (SUCCEEDED(session->QueryInterface(IID_IAdverSessionLanguage, reinterpret_cast<void**>(&language)))) {
+            const UniqueBstr code(SysAllocString(g_options.language.c_str()));
+            language->SetLanguage(code.get());
+            language->Release();
+        }
+        const UniqueBstr name(SysAllocString(L"Vexo Starter"));
+        session->StartEx(host, name.get(), AdvertisingSessionAsynchronous, 0);
+        ULONG itemId = 1;
+        for (const std::wstring& feature : g_options.features)
+            PostAdvertisingEvent(BRENTHAX_EVENT_MISSING_FEATURE, itemId++, BRENTHAX_EVENT_UNUSED, ToAnsi(feature).c_str());
+        hr = session->Process(0);
+        long dialogs = 0;
+        session->GetDialogCount(&dialogs);
+        session->Release();
+        std::printf("Process: 0x%08lX, dialogs shown %ld\n", static_cast<unsigned long>(hr), dialogs);
+    }
+    std::fflush(stdout);
+    PostQuitMessage(SUCCEEDED(hr) ? 0 : 2);
+}
+
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case kShowOfferMessage:
-        ShowOffer(window);
+        if (g_options.session)
+            RunSession(window);
+        else
+            ShowOffer(window);
         return 0;
     case WM_TIMER:
         if (wParam == kWatchTimer)
@@ -134,8 +225,10 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         const HDC dc = BeginPaint(window, &paint);
         RECT client;
         GetClientRect(window, &client);
-        const std::wstring text = L"Demo host: showing special offer " + std::to_wstring(g_options.offerId) +
-                                  L" in " + g_options.language + L".";
+        const std::wstring what = g_options.session          ? std::wstring(L"an advertising session")
+                                  : g_options.advertId != 0 ? L"advert message " + std::to_wstring(g_options.advertId)
+                                                            : L"special offer " + std::to_wstring(g_options.offerId);
+        const std::wstring text = L"Demo host: showing " + what + L" in " + g_options.language + L".";
         SetBkMode(dc, TRANSPARENT);
         DrawTextW(dc, text.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         EndPaint(window, &paint);
