@@ -2,10 +2,13 @@
 
 #include "application/AppSession.h"
 #include "application/HelpFileSearchWin.h"
+#include "application/HelpOpeningWin.h"
+#include "application/ModuleLanguage.h"
 #include "application/TranslatedStringWin.h"
 #include "framework/ComBoundary.h"
 #include "framework/FirstUseLibraries.h"
 #include "framework/ModuleFileName.h"
+#include "language/AsciiCase.h"
 #include "language/WishedLanguagesWin.h"
 
 #include <commctrl.h>
@@ -108,6 +111,20 @@ int CQuorlWinApp::DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId)
     if (LookUpTranslation(prompt, translation))
         return CWinApp::DoMessageBox(translation.c_str(), type, helpId);
     return CWinApp::DoMessageBox(prompt, type, helpId);
+}
+
+void CQuorlWinApp::WinHelpInternal(DWORD_PTR data, UINT command)
+{
+    CString path;
+    CString code;
+    {
+        // The language choice replaces (and frees) the path under this lock, on any thread; nothing
+        // is shown while it is held.
+        CLockedValueGuard guard(&GetModuleLanguageLock());
+        path = m_pszHelpFilePath;
+        code = CString(WidenAscii(GetCurrentLanguage().GetCode()));
+    }
+    OpenHelpFile(this, path, data, command, code);
 }
 
 HRESULT CQuorlWinApp::GetProductInfoText(CString& info)

@@ -46,6 +46,8 @@ public:
 
     /// Shows a framework message box with the prompt in the UI language (unchanged without a translation).
     int DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId) override;
+    /// Opens the help file of the current language (OpenHelpFile) with a copy of the help-file path.
+    void WinHelpInternal(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
 
     /// Loads the product texts through the product-information component: E_FAIL without a session
     /// or a connection, and also with one, since this module has no identification to ask with.

@@ -28,8 +28,11 @@ public:
 
     /// Shows a message box with the application name as caption, owned by the active window.
     virtual int DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId);
-    /// Asks WinHelp for the application's help file (m_pszHelpFilePath), owned by the active window.
+    /// Asks WinHelp for the application's help file (m_pszHelpFilePath): WinHelpPath with it.
     virtual void WinHelpInternal(DWORD_PTR data, UINT command = HELP_CONTEXT);
+    /// Asks WinHelp for the help file path, owned by the main window (else the active window);
+    /// nothing for a null or empty path.
+    void WinHelpPath(const wchar_t* path, DWORD_PTR data, UINT command);
 
     /// Keeps the profile in the registry under HKCU\Software\key\<application name>; null keeps none.
     void SetRegistryKey(const wchar_t* key);
@@ -65,6 +68,9 @@ private:
     OwnedText m_profileName;
     OwnedText m_registryKey;
 };
+
+/// Returns the current application's main window, or null.
+CWnd* AfxGetMainWnd() noexcept;
 
 /// Shows a message box through the current application's DoMessageBox (a plain one without an application).
 int AfxMessageBox(const wchar_t* text, UINT type = MB_OK, UINT helpId = 0);

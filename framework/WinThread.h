@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+class CWnd;
+
 class CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
 
@@ -22,6 +24,8 @@ public:
     // The thread's handle and id; not owned here: whoever starts the thread owns the handle.
     HANDLE m_hThread = nullptr;
     DWORD m_nThreadID = 0;
+    // The thread's main window, or null; not owned.
+    CWnd* m_pMainWnd = nullptr;
 };
 
 /// The body of a worker thread: its parameter in, its exit code out.

@@ -4,6 +4,10 @@
 #include "module/BrenthaxModule.h"
 #include "module/InitOrder.h"
 
+#include "application/HelpOpeningWin.h"
+#include "ui/DlgNeverShowAgain.h"
+#include "ui/DlgNoHelpViewer.h"
+
 #include "brenthax.h"
 #include "framework/MessageMap.h"
 
@@ -22,6 +26,10 @@ BOOL CBrenthaxApp::InitInstance()
     _Module.Init(GetBrenthaxObjectMap(), m_hInstance, &LIBID_BrenthaxLib);
     SetRegistryKey(L"Quorl");
     PrxDllMain(m_hInstance, DLL_PROCESS_ATTACH, nullptr);
+    HelpOpenerDialogs helpDialogs;
+    helpDialogs.neverShowAgainBox = ShowNeverShowAgainBox;
+    helpDialogs.noHelpViewer = ShowNoHelpViewer;
+    SetHelpOpenerDialogs(helpDialogs);
     return CQuorlWinApp::InitInstance();
 }
 

@@ -102,3 +102,11 @@
 
 // Translation dictionary ("DICTIONARY"), generated from Dictionary.txt
 #define IDR_DICTIONARY 152
+
+// Help opening: the error box, the never-show-again check box, the English-help notice and the
+// no-help-viewer dialog with its link
+#define IDS_HELP_OPEN_FAILED 20500
+#define IDS_NEVER_SHOW_AGAIN 20504
+#define IDS_ENGLISH_HELP_NOTICE 20505
+#define IDD_NO_HELP_VIEWER 20000
+#define IDC_NO_HELP_VIEWER_LINK 20032
