@@ -14,6 +14,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 
 IMPLEMENT_DYNAMIC(CQuorlWinApp, CWinApp)
 
@@ -26,6 +27,32 @@ CQuorlWinApp::CQuorlWinApp(const wchar_t* appName) : CWinApp(appName)
 CQuorlWinApp::~CQuorlWinApp()
 {
     m_session.reset();
+}
+
+namespace {
+
+// Registered by the control kit when it makes a help note; below it, the application cannot name it.
+std::atomic<void (*)() noexcept> g_helpNoteCleanup{nullptr};
+
+}  // namespace
+
+void SetHelpNoteCleanup(void (*cleanup)() noexcept) noexcept
+{
+    g_helpNoteCleanup = cleanup;
+}
+
+int CQuorlWinApp::ExitInstance()
+{
+    ReleaseSession();
+    return CWinApp::ExitInstance();
+}
+
+void CQuorlWinApp::ReleaseSession() noexcept
+{
+    if (m_session)
+        m_session->ReleaseProductInfo();
+    if (auto cleanup = g_helpNoteCleanup.load(); cleanup != nullptr)
+        cleanup();
 }
 
 LanguageModeType CQuorlWinApp::GetLanguageModeType() const noexcept

@@ -130,4 +130,10 @@ HINSTANCE ShellExecuteW(HWND window, const wchar_t* verb, const wchar_t* file, c
     return function != nullptr ? function(window, verb, file, parameters, directory, show) : nullptr;
 }
 
+BOOL WINAPI Shell_NotifyIconW(DWORD message, PNOTIFYICONDATAW data) noexcept
+{
+    static auto* const function = Find<decltype(::Shell_NotifyIconW)>(LoadShell(), "Shell_NotifyIconW");
+    return function != nullptr ? function(message, data) : FALSE;
+}
+
 }  // namespace framework

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 namespace framework {
 
@@ -37,5 +38,7 @@ INT_PTR PropertySheetW(LPCPROPSHEETHEADERW header) noexcept;
 /// ShellExecuteW of the shell, found at its first call; 0 (an out-of-memory result) without the shell.
 HINSTANCE ShellExecuteW(HWND window, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                         const wchar_t* directory, int show) noexcept;
+/// Shell_NotifyIconW of the shell, found at its first call; FALSE without the shell.
+BOOL WINAPI Shell_NotifyIconW(DWORD message, PNOTIFYICONDATAW data) noexcept;
 
 }  // namespace framework

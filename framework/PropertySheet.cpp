@@ -2,11 +2,16 @@
 
 #include "framework/ActivationContext.h"
 #include "framework/FirstUseLibraries.h"
+#include "framework/MessageMap.h"
 #include "framework/ModuleState.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+
+BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -16,6 +21,11 @@ bool IsInputMessage(UINT message) noexcept
 }
 
 }  // namespace
+
+CPropertySheet::CPropertySheet()
+{
+    Construct(nullptr, 0);
+}
 
 CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
 {
@@ -129,6 +139,16 @@ BOOL CPropertySheet::ContinueModal()
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CPropertySheet::OnInitDialog()
+{
+    return static_cast<BOOL>(Default());
+}
+
+LRESULT CPropertySheet::HandleInitDialog(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    return OnInitDialog();
 }
 
 void CPropertySheet::EndDialog(int result)

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 class CWnd;
+class CWinThread;
 class CMenu;
 class CGdiObject;
 class CDC;
@@ -31,6 +32,9 @@ struct AFX_THREAD_STATE {
     const wchar_t* windowInitClass = nullptr;
     HHOOK creationHook = nullptr;
     int creationHookUsers = 0;
+
+    // The framework thread object running on this thread, or null.
+    CWinThread* currentThread = nullptr;
 
     // The message the thread's framework window procedure is handling (for CWnd::Default).
     MSG lastSentMsg{};

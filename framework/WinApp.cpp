@@ -116,6 +116,9 @@ void CWinApp::SetCurrentHandles()
 
 CWnd* AfxGetMainWnd() noexcept
 {
+    // A user-interface thread of the framework has a main window of its own.
+    if (CWinThread* thread = AfxGetThread(); thread != nullptr && thread->m_pMainWnd != nullptr)
+        return thread->m_pMainWnd;
     CWinApp* app = AfxGetApp();
     return app != nullptr ? app->m_pMainWnd : nullptr;
 }

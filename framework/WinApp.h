@@ -12,6 +12,11 @@
 
 #include <string>
 
+/// Sent to a window for the help of its focused control (F1 in a window without WM_HELP handling).
+inline constexpr UINT WM_COMMANDHELP = 0x0365;
+/// Posted to the main window to end the application's help mode.
+inline constexpr UINT WM_EXITHELPMODE = 0x0367;
+
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
 
@@ -54,6 +59,8 @@ public:
     const wchar_t* m_pszHelpFilePath = nullptr;
     const wchar_t* m_pszProfileName = nullptr;
     const wchar_t* m_pszRegistryKey = nullptr;
+    /// TRUE while the application's help mode (the help cursor) is on.
+    BOOL m_bHelpMode = FALSE;
 
 private:
     // Each text lives here; its m_psz member points into it or is null.
@@ -69,7 +76,7 @@ private:
     OwnedText m_registryKey;
 };
 
-/// Returns the current application's main window, or null.
+/// Returns the calling framework thread's main window, else the current application's, or null.
 CWnd* AfxGetMainWnd() noexcept;
 
 /// Shows a message box through the current application's DoMessageBox (a plain one without an application).

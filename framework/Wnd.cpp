@@ -8,6 +8,7 @@
 #include "framework/ModuleState.h"
 #include "framework/ThreadState.h"
 #include "framework/WinApp.h"
+#include "framework/WndClass.h"
 
 #include <atomic>
 #include <mutex>
@@ -131,6 +132,7 @@ void AfxTermWindows() noexcept
 {
     if (g_classRegistered.exchange(false))
         ::UnregisterClassW(kDefaultClassName, framework::GetCodeModule());
+    framework::UnregisterWndClasses();
 }
 
 CWndCreationHook::CWndCreationHook(CWnd* window, const wchar_t* className)

@@ -318,5 +318,6 @@ private:
 
 /// Ends the calling thread's framework state (its temporary objects and creation hook).
 void AfxTermThread() noexcept;
-/// Releases what the module's windows registered (the default class); called as the module unloads.
+/// Releases what the module's windows registered (the default class and those of
+/// AfxRegisterWndClass); called as the module unloads.
 void AfxTermWindows() noexcept;

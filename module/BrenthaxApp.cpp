@@ -37,5 +37,6 @@ int CBrenthaxApp::ExitInstance()
 {
     _Module.Term();
     PrxDllMain(m_hInstance, DLL_PROCESS_DETACH, nullptr);
-    return CQuorlWinApp::ExitInstance();
+    // The framework's own end, not the application base's: this module's notes go with their windows.
+    return CWinApp::ExitInstance();
 }
