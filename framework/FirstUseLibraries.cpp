@@ -136,4 +136,10 @@ BOOL WINAPI Shell_NotifyIconW(DWORD message, PNOTIFYICONDATAW data) noexcept
     return function != nullptr ? function(message, data) : FALSE;
 }
 
+UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) noexcept
+{
+    static auto* const function = Find<decltype(::SHAppBarMessage)>(LoadShell(), "SHAppBarMessage");
+    return function != nullptr ? function(message, data) : 0;
+}
+
 }  // namespace framework

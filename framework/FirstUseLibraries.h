@@ -40,5 +40,7 @@ HINSTANCE ShellExecuteW(HWND window, const wchar_t* verb, const wchar_t* file, c
                         const wchar_t* directory, int show) noexcept;
 /// Shell_NotifyIconW of the shell, found at its first call; FALSE without the shell.
 BOOL WINAPI Shell_NotifyIconW(DWORD message, PNOTIFYICONDATAW data) noexcept;
+/// SHAppBarMessage of the shell, found at its first call; 0 without the shell.
+UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) noexcept;
 
 }  // namespace framework
