@@ -4,6 +4,8 @@
 #               (DEMO_ARGS="21 DEU": the offer id and language code it shows; DEMO_ARGS="--advert 2 DEU":
 #               a generic advert message instead; DEMO_ARGS="--tray" or "--exit": the tray offer at
 #               the host's start, or the offer at its exit)
+#   make bench  measure the SDK's DLL and the dictionary beside their peers and print the table
+#               (BENCH_ARGS="--rounds 21": more rounds)
 
 SHELL := /bin/bash
 .ONESHELL:
@@ -13,6 +15,7 @@ SHELL := /bin/bash
 ROOT      := $(CURDIR)
 NATIVE    := $(ROOT)/build/native
 WIN32DIR  := $(ROOT)/build/win32
+BENCHDIR  := $(ROOT)/build/bench
 SUDO      := $(if $(filter 0,$(shell id -u)),,sudo)
 PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              g++-mingw-w64-i686-posix mingw-w64-tools libwine-dev wine wine32:i386 \
@@ -23,11 +26,13 @@ PACKAGES  += fonts-ipafont-gothic
 PACKAGES  += fonts-wqy-microhei
 # Wine's own fonts: Marlett draws the caption buttons' symbols.
 PACKAGES  += fonts-wine
+# The benchmark's peers and its native loops: GNU gettext's msgfmt and Google Benchmark.
+PACKAGES  += gettext libbenchmark-dev
 
 # The Wine environment is tools/wine-env.sh's: the build's own prefix, never one the caller's shell names.
 unexport WINEPREFIX
 
-.PHONY: all test demo deps build native win32 prefix check-layers test-native test-wine screenshots clean
+.PHONY: all test demo bench deps build native win32 prefix check-layers test-native test-wine screenshots clean
 
 all: build
 
@@ -84,6 +89,18 @@ test: deps
 
 demo: win32 prefix
 	$(ROOT)/tools/run-demo.sh $(WIN32DIR) $(DEMO_ARGS)
+
+# The benchmark's own prefix, so that its registrations and a fresh user's settings are its alone.
+bench: win32
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	. $(ROOT)/tools/wine-env.sh
+	WINEPREFIX=$(BENCHDIR)/wineprefix
+	brenthax_wine_env $(BENCHDIR)
+	brenthax_wine_locale en_US.UTF-8
+	brenthax_wine_prefix
+	brenthax_xvfb bash -c 'wineserver -p; rc=0; python3 -B "$$0" "$$@" || rc=$$?; wineserver -k; exit $$rc' \
+	  $(ROOT)/tools/bench/bench.py --native $(BENCHDIR) --win32 $(WIN32DIR) --sdk $(ROOT)/build/sdk $(BENCH_ARGS)
 
 screenshots: win32 prefix
 	$(ROOT)/tools/screenshots.sh $(WIN32DIR)

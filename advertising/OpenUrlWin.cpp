@@ -4,6 +4,7 @@
 #include "advertising/RegistryValues.h"
 #include "advertising/WebLinkUrlWin.h"
 #include "framework/ComBoundary.h"
+#include "framework/FirstUseLibraries.h"
 #include "framework/StartProcess.h"
 
 #include <shellapi.h>
@@ -42,7 +43,7 @@ UINT OpenInBrowser(const wchar_t* url, int showCommand)
         || command[0] == L'\0')
     {
         const std::wstring safe = CommandLineSafeUri(url);
-        return ShellResult(::ShellExecuteW(nullptr, L"explore", safe.c_str(), nullptr, nullptr, showCommand));
+        return ShellResult(framework::ShellExecuteW(nullptr, L"explore", safe.c_str(), nullptr, nullptr, showCommand));
     }
     const std::wstring commandKey = std::wstring(command) + L"\\shell\\open\\command";
     if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, commandKey.c_str(), command, kBrowserCommandCapacity)
@@ -78,7 +79,7 @@ UINT OpenMailTo(const wchar_t* address) noexcept
             return 0;
         // The shell puts the address into the mail program's command: nothing in it may end an argument.
         const std::wstring safe = CommandLineSafeUri(*uri);
-        return ShellResult(::ShellExecuteW(::GetDesktopWindow(), L"open", safe.c_str(), nullptr, L"", SW_SHOW));
+        return ShellResult(framework::ShellExecuteW(::GetDesktopWindow(), L"open", safe.c_str(), nullptr, L"", SW_SHOW));
     });
 }
 

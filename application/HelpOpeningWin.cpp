@@ -3,6 +3,7 @@
 #include "application/HelpOpening.h"
 #include "application/OpenErrorText.h"
 #include "application/TranslatedStringWin.h"
+#include "framework/FirstUseLibraries.h"
 #include "resources/resource.h"
 
 #include <shellapi.h>
@@ -78,7 +79,7 @@ void OpenHelpFile(CWinApp* app, const CString& path, DWORD_PTR data, UINT comman
     }
 
     const auto result = reinterpret_cast<INT_PTR>(
-        ::ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOW));
+        framework::ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOW));
     if (result > 32)
         return;
     if (result == SE_ERR_NOASSOC && g_dialogs.noHelpViewer != nullptr) {

@@ -6,6 +6,7 @@
 #include "application/ModuleLanguage.h"
 #include "application/TranslatedStringWin.h"
 #include "framework/ComBoundary.h"
+#include "framework/FirstUseLibraries.h"
 #include "framework/ModuleFileName.h"
 #include "language/AsciiCase.h"
 #include "language/WishedLanguagesWin.h"
@@ -82,7 +83,7 @@ BOOL CQuorlWinApp::SelectWishedLanguage(std::uint32_t dictionaryResourceId)
 {
     if (!m_session)
         return FALSE;
-    ::InitCommonControls();
+    framework::controls::InitCommonControls();
     DebugLog("Retrieve the wished language list for this application from VexoNLS and try all the languages");
     WishedLanguageList list;
     GetWishedLanguages(m_pszProfileName, list);

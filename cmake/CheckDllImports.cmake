@@ -1,6 +1,7 @@
-# cmake -DOBJDUMP=<objdump> -DFILE=<dll> -P CheckDllImports.cmake
+# cmake -DOBJDUMP=<objdump> -DFILE=<dll> [-DFIRST_USE=<dll names>] -P CheckDllImports.cmake
 # Fails when the file imports a DLL of the MinGW run-time: a host ships the one file and nothing
-# beside it, so only DLLs of Windows itself may be imported.
+# beside it, so only DLLs of Windows itself may be imported. Fails too when it imports one of the
+# FIRST_USE DLLs at load, which the module loads at first need (framework/FirstUseLibraries.h).
 execute_process(COMMAND ${OBJDUMP} -p ${FILE} OUTPUT_VARIABLE dump ERROR_VARIABLE error RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${OBJDUMP} -p ${FILE} failed: ${error}")
@@ -22,4 +23,14 @@ endforeach()
 if(runtime_imports)
     message(FATAL_ERROR "${FILE} needs MinGW run-time DLLs: ${runtime_imports}")
 endif()
+foreach(name IN LISTS FIRST_USE)
+    string(TOLOWER "${name}" wanted)
+    foreach(import IN LISTS names)
+        string(TOLOWER "${import}" lower)
+        if(lower STREQUAL wanted)
+            message(FATAL_ERROR "${FILE} imports ${import} at load: call its functions through "
+                                "framework/FirstUseLibraries.h")
+        endif()
+    endforeach()
+endforeach()
 message(STATUS "${FILE} imports only: ${names}")

@@ -1,6 +1,7 @@
 #include "framework/ActivationContext.h"
 
 #include "framework/ComBoundary.h"
+#include "framework/FirstUseLibraries.h"
 #include "framework/ModuleFileName.h"
 
 #include <atomic>
@@ -55,6 +56,9 @@ CActivationContextScope::CActivationContextScope() noexcept
     HANDLE context = GetModuleActivationContext();
     if (context != INVALID_HANDLE_VALUE)
         m_active = ::ActivateActCtx(context, &m_cookie) != FALSE;
+    // The version-6 controls register their window classes as their library loads.
+    if (m_active)
+        LoadCommonControls();
 }
 
 CActivationContextScope::~CActivationContextScope()

@@ -3,6 +3,7 @@
 // Owners of an image list and of an icon: each destroys what it holds. Both count towards the GDI
 // wrappers' held-object count, for leak checks.
 
+#include "framework/FirstUseLibraries.h"
 #include "framework/NullSafe.h"
 #include "framework/UniqueAny.h"
 
@@ -31,12 +32,12 @@ public:
     int Add(HBITMAP bitmap, COLORREF mask) noexcept;
     /// Adds a copy of an icon; the index, or -1.
     int Add(HICON icon) noexcept;
-    int GetImageCount() const noexcept { return m_hImageList != nullptr ? ImageList_GetImageCount(m_hImageList) : 0; }
+    int GetImageCount() const noexcept { return m_hImageList != nullptr ? framework::controls::ImageList_GetImageCount(m_hImageList) : 0; }
     BOOL GetImageInfo(int index, IMAGEINFO* info) const noexcept
     {
-        return m_hImageList != nullptr && ImageList_GetImageInfo(m_hImageList, index, info);
+        return m_hImageList != nullptr && framework::controls::ImageList_GetImageInfo(m_hImageList, index, info);
     }
-    COLORREF SetBkColor(COLORREF colour) noexcept { return ImageList_SetBkColor(m_hImageList, colour); }
+    COLORREF SetBkColor(COLORREF colour) noexcept { return framework::controls::ImageList_SetBkColor(m_hImageList, colour); }
 };
 
 namespace framework {

@@ -1,6 +1,7 @@
 #include "framework/PropertySheet.h"
 
 #include "framework/ActivationContext.h"
+#include "framework/FirstUseLibraries.h"
 #include "framework/MessageMap.h"
 #include "framework/ModuleState.h"
 
@@ -53,7 +54,7 @@ void CPropertySheet::AddPage(CPropertyPage* page)
     m_pages.push_back(page);
     page->m_pSheet = this;
     if (m_hWnd != nullptr)
-        ::SendMessageW(m_hWnd, PSM_ADDPAGE, 0, reinterpret_cast<LPARAM>(::CreatePropertySheetPageW(&page->m_psp)));
+        ::SendMessageW(m_hWnd, PSM_ADDPAGE, 0, reinterpret_cast<LPARAM>(framework::controls::CreatePropertySheetPageW(&page->m_psp)));
 }
 
 CPropertyPage* CPropertySheet::GetPage(int index) const noexcept
@@ -105,7 +106,7 @@ BOOL CPropertySheet::CreateSheet(HWND owner)
     INT_PTR created = 0;
     {
         CWndCreationHook hook(this);
-        created = ::PropertySheetW(&m_psh);
+        created = framework::controls::PropertySheetW(&m_psh);
     }
     if (created <= 0 && m_hWnd != nullptr)
         DestroyWindow();

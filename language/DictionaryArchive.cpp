@@ -1,5 +1,7 @@
 #include "language/DictionaryArchive.h"
 
+#include "language/DictionaryBlock.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -224,11 +226,10 @@ int LoadDictionary(MergedDictionary& dictionary, const void* data, std::uint32_t
 
 MergedDictionary& GetMergedDictionary()
 {
-    static MergedDictionary dictionary;
-    return dictionary;
+    return GetProcessDictionary().GetMerged();
 }
 
 int IsLanguageInDictionary(LanguageId language)
 {
-    return GetMergedDictionary().HasLanguage(language) ? 1 : 0;
+    return GetProcessDictionary().HasLanguage(language) ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "language/AsciiCase.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <cwchar>
 
@@ -13,14 +14,46 @@ const LanguageInfo* RowOf(int row)
     return row >= 0 && row < kLanguageCount ? &LanguageTable[row] : nullptr;
 }
 
+// The first row of each code, sorted by code: a code is found by a binary search, not a scan of the table.
+struct CodeRow
+{
+    const char* code;
+    int row;
+};
+
+struct CodeIndex
+{
+    std::array<CodeRow, kLanguageCount> rows{};
+    int count = 0;
+};
+
+const CodeIndex& GetCodeIndex()
+{
+    static const CodeIndex index = [] {
+        CodeIndex made;
+        for (int row = 0; row < kLanguageCount; ++row)
+        {
+            const auto end = made.rows.begin() + made.count;
+            const auto at = std::lower_bound(made.rows.begin(), end, LanguageTable[row].code,
+                                             [](const CodeRow& a, const char* b) { return std::strcmp(a.code, b) < 0; });
+            if (at != end && std::strcmp(at->code, LanguageTable[row].code) == 0)
+                continue;
+            std::move_backward(at, end, end + 1);
+            *at = {LanguageTable[row].code, row};
+            ++made.count;
+        }
+        return made;
+    }();
+    return index;
+}
+
 int FirstRowOfCode(const char* code)
 {
-    for (int row = 0; row < kLanguageCount; ++row)
-    {
-        if (std::strcmp(LanguageTable[row].code, code) == 0)
-            return row;
-    }
-    return -1;
+    const CodeIndex& index = GetCodeIndex();
+    const auto end = index.rows.begin() + index.count;
+    const auto at = std::lower_bound(index.rows.begin(), end, code,
+                                     [](const CodeRow& a, const char* b) { return std::strcmp(a.code, b) < 0; });
+    return at != end && std::strcmp(at->code, code) == 0 ? at->row : -1;
 }
 
 int FirstRowOfPrimaryLanguage(std::uint32_t langId)

@@ -6,6 +6,24 @@
 #include <utility>
 #include <vector>
 
+std::size_t WideTextHash::operator()(std::wstring_view text) const noexcept
+{
+    constexpr std::size_t kEnds = 8;
+    // FNV-1a over the length, the first and the last characters.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](std::uint64_t value) {
+        hash ^= value;
+        hash *= 1099511628211ull;
+    };
+    mix(text.size());
+    const std::size_t head = std::min(text.size(), kEnds);
+    for (std::size_t i = 0; i < head; ++i)
+        mix(static_cast<std::uint64_t>(text[i]));
+    for (std::size_t i = std::max(head, text.size() - std::min(text.size(), kEnds)); i < text.size(); ++i)
+        mix(static_cast<std::uint64_t>(text[i]));
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
 bool TranslationTable::SetLanguage(const LanguageId& language, std::uint32_t codePage)
 {
     if (!m_translations.empty())
@@ -110,8 +128,26 @@ bool BuildTranslationTable(const MergedDictionary& dictionary, const LanguageId&
     return found;
 }
 
-int SelectTranslationLanguage(TranslationTableSlot& slot, const MergedDictionary& dictionary, LanguageId language,
-                              const TextConversion& conversion)
+namespace
+{
+// Converts the text in one call: a byte of a Windows code page gives at most one UTF-16 unit, so a
+// buffer of its length always holds it. A failed conversion gives the empty text.
+std::wstring ToWideStringOnce(std::string_view text, std::uint32_t codePage, MultiByteToWideFunction convert)
+{
+    if (text.empty() || convert == nullptr || text.size() >= static_cast<std::size_t>(INT_MAX))
+        return {};
+    std::wstring wide(text.size(), L'\0');
+    const int converted =
+        convert(codePage, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()));
+    if (converted <= 0 || static_cast<std::size_t>(converted) > wide.size())
+        return {};
+    wide.resize(static_cast<std::size_t>(converted));
+    return wide;
+}
+
+template <class Dictionary>
+int SelectFrom(TranslationTableSlot& slot, const Dictionary& dictionary, LanguageId language,
+               const TextConversion& conversion)
 {
     const std::shared_ptr<const TranslationTable> current = slot.Get();
     if (language.IsEnglish())
@@ -129,4 +165,31 @@ int SelectTranslationLanguage(TranslationTableSlot& slot, const MergedDictionary
         return 0;
     slot.Replace(std::move(built));
     return 1;
+}
+} // namespace
+
+int SelectTranslationLanguage(TranslationTableSlot& slot, const MergedDictionary& dictionary, LanguageId language,
+                              const TextConversion& conversion)
+{
+    return SelectFrom(slot, dictionary, language, conversion);
+}
+
+bool BuildTranslationTable(const DictionaryBlock& block, const LanguageId& language, TranslationTable& table,
+                           const TextConversion& conversion)
+{
+    table.Clear();
+    const std::uint32_t codePage = conversion.codePageOf != nullptr ? conversion.codePageOf(language) : 0;
+    table.SetLanguage(language, codePage);
+    const std::vector<DictionaryBlock::Text> texts = block.TextsOf(language);
+    table.Reserve(texts.size());
+    for (const auto& [source, text] : texts)
+        table.AddTranslation(ToWideStringOnce(source, kSourceCodePage, conversion.convert),
+                             ToWideStringOnce(text, codePage, conversion.convert));
+    return !texts.empty();
+}
+
+int SelectTranslationLanguage(TranslationTableSlot& slot, const DictionaryBlock& block, LanguageId language,
+                              const TextConversion& conversion)
+{
+    return SelectFrom(slot, block, language, conversion);
 }

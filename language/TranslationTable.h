@@ -4,6 +4,7 @@
 // in whole, and the choice of a table's language and code page.
 
 #include "language/DictionaryArchive.h"
+#include "language/DictionaryBlock.h"
 #include "language/LanguageId.h"
 
 #include <atomic>
@@ -11,15 +12,24 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+/// Hashes a wide text and any view of one alike, so that a lookup needs no copy of its key. UI texts
+/// run to paragraphs and tell themselves apart by their length and ends, so only those are hashed.
+struct WideTextHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view text) const noexcept;
+};
 
 /// The translations of one language: English UI text to its translation, both wide.
 class TranslationTable
 {
 public:
-    using Map = std::map<std::wstring, std::wstring, std::less<>>;
+    using Map = std::unordered_map<std::wstring, std::wstring, WideTextHash, std::equal_to<>>;
 
     /// Makes an empty table of no language; systemCodePage is the system's ANSI code page (0 unknown).
     explicit TranslationTable(std::uint32_t systemCodePage = 0) : m_systemCodePage(systemCodePage) {}
@@ -36,6 +46,9 @@ public:
 
     /// Adds the pair unless both texts are equal or the source is present already.
     void AddTranslation(std::wstring source, std::wstring translation);
+
+    /// Makes room for count pairs at once.
+    void Reserve(std::size_t count) { m_translations.reserve(count); }
 
     /// Empties the translations; language and code pages stay.
     void Clear() { m_translations.clear(); }
@@ -120,4 +133,13 @@ bool BuildTranslationTable(const MergedDictionary& dictionary, const LanguageId&
 /// language a table built aside and swapped in, and 1, or 0 when the dictionary lacks it, leaving the
 /// current table in force.
 int SelectTranslationLanguage(TranslationTableSlot& slot, const MergedDictionary& dictionary, LanguageId language,
+                              const TextConversion& conversion);
+
+/// Empties the table and fills it as BuildTranslationTable does from the whole dictionary, reading the
+/// resource in place: no other language's text is decoded and each text is converted once.
+bool BuildTranslationTable(const DictionaryBlock& block, const LanguageId& language, TranslationTable& table,
+                           const TextConversion& conversion);
+
+/// Makes the slot's table that of the language as SelectTranslationLanguage does, from a resource read in place.
+int SelectTranslationLanguage(TranslationTableSlot& slot, const DictionaryBlock& block, LanguageId language,
                               const TextConversion& conversion);

@@ -1,6 +1,8 @@
 #include "language/TranslationTableWin.h"
 
+#include "framework/ModuleState.h"
 #include "language/DictionaryArchive.h"
+#include "language/DictionaryBlock.h"
 #include "language/LanguageIdWin.h"
 #include "language/TranslationTable.h"
 
@@ -39,6 +41,8 @@ std::shared_ptr<const TranslationTable> GetTranslationTable()
 
 int SelectTranslationLanguage(LanguageId language)
 {
+    if (const DictionaryBlock* block = GetProcessDictionary().GetSingleBlock())
+        return SelectTranslationLanguage(ProcessTable(), *block, language, PlatformConversion());
     return SelectTranslationLanguage(ProcessTable(), GetMergedDictionary(), language, PlatformConversion());
 }
 
@@ -69,6 +73,8 @@ int LoadDictionary(HMODULE module, UINT resourceId)
     const void* data = ::LockResource(loaded);
     if (data == nullptr)
         return 0;
-    // The reader is bounded by the size the platform reports, never by a count from the data.
-    return LoadDictionary(GetMergedDictionary(), data, ::SizeofResource(module, found));
+    // The reader is bounded by the size the platform reports, never by a count from the data. The
+    // module's own resources stay mapped while its code runs and are read in place; another
+    // module's are copied, since it may be freed.
+    return GetProcessDictionary().Load(data, ::SizeofResource(module, found), module == framework::GetCodeModule());
 }

@@ -4,7 +4,13 @@
 #include "framework/DataExchange.h"
 #include "framework/MessageMap.h"
 #include "framework/ModuleState.h"
+#include "presentation/PictureScaling.h"
 #include "resources/resource.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -121,8 +127,15 @@ BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
     const RECT band = {0, picture.height, client.right, client.bottom};
     dc->FillSolidRect(&band, ::GetSysColor(COLOR_BTNFACE));
 
+    // The picture is scaled once per size and then copied: a stretch at every erase cost most of the
+    // dialog's showing.
     CDC source;
-    if (source.CreateCompatibleDC(dc)) {
+    if (!source.CreateCompatibleDC(dc))
+        return TRUE;
+    if (CBitmap* scaled = GetScaledBackground(picture.width, picture.height, size)) {
+        const CSelectObject selected(source.GetSafeHdc(), scaled->GetSafeHandle());
+        dc->BitBlt(0, 0, picture.width, picture.height, &source, 0, 0, SRCCOPY);
+    } else {
         const CSelectObject selected(source.GetSafeHdc(), m_background.GetSafeHandle());
         const int previousMode = dc->SetStretchBltMode(HALFTONE);
         ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
@@ -130,4 +143,43 @@ BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
         dc->SetStretchBltMode(previousMode);
     }
     return TRUE;
+}
+
+CBitmap* CDlgUpgradeOfferBase::GetScaledBackground(int width, int height, const BITMAP& size)
+{
+    // At the templates' own size the picture is drawn as it is.
+    if (width == size.bmWidth && height == size.bmHeight)
+        return &m_background;
+    if (m_scaledBackground.GetSafeHandle() != nullptr && m_scaledSize.cx == width && m_scaledSize.cy == height)
+        return &m_scaledBackground;
+    m_scaledBackground.DeleteObject();
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    try {
+        // The picture's pixels at 32 bits, rows from the top, resampled here: the platform's halftone
+        // stretch of the same picture took most of the dialog's first showing.
+        CClientDC window(this);
+        BITMAPINFO info = {};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.bmWidth, -size.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.bmWidth) * static_cast<std::size_t>(size.bmHeight));
+        if (window.GetSafeHdc() == nullptr ||
+            ::GetDIBits(window.GetSafeHdc(), m_background, 0, static_cast<UINT>(size.bmHeight), pixels.data(), &info,
+                        DIB_RGB_COLORS) != size.bmHeight)
+            return nullptr;
+        const std::vector<std::uint32_t> scaled = ScalePicture(pixels, size.bmWidth, size.bmHeight, width, height);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        void* bits = nullptr;
+        if (scaled.empty() ||
+            !m_scaledBackground.Attach(::CreateDIBSection(window.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0)) ||
+            bits == nullptr) {
+            m_scaledBackground.DeleteObject();
+            return nullptr;
+        }
+        std::memcpy(bits, scaled.data(), scaled.size() * sizeof(std::uint32_t));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    m_scaledSize = {width, height};
+    return &m_scaledBackground;
 }

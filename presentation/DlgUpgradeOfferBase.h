@@ -29,11 +29,17 @@ protected:
 
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind);
     BOOL OnEraseBkgnd(CDC* dc);
+    /// Returns the background at width x height: the picture itself at its own size, else a copy
+    /// resampled at the first call for that size; null when it cannot be made.
+    CBitmap* GetScaledBackground(int width, int height, const BITMAP& size);
 
     CThemeButton m_closeButton;
     CThemeButton m_buyButton;
     CThemeButton m_upgradeButton;
     CBitmap m_background;
+    // The background at the size it was last drawn, made once per size.
+    CBitmap m_scaledBackground;
+    SIZE m_scaledSize = {};
     CLinkRichEdit m_body;
     // Each font is made once, from the first control it is set on.
     CFont m_titleFont;

@@ -1,5 +1,6 @@
 #include "ui/SystemTray.h"
 
+#include "framework/FirstUseLibraries.h"
 #include "framework/Menu.h"
 #include "framework/MessageMap.h"
 #include "framework/ModuleState.h"
@@ -104,7 +105,7 @@ BOOL CSystemTray::Notify(DWORD message, UINT flags)
     m_tnd.cbSize = kIconDataSize;
     m_tnd.uFlags = flags;
     TrayShellCall call = g_shellCall.load();
-    return (call != nullptr ? call : &::Shell_NotifyIconW)(message, &m_tnd);
+    return (call != nullptr ? call : &framework::Shell_NotifyIconW)(message, &m_tnd);
 }
 
 BOOL CSystemTray::ModifyWhenShown(UINT flags)

@@ -2,6 +2,7 @@
 
 // The notification area's place on screen and the animation of windows into and out of it.
 
+#include "framework/FirstUseLibraries.h"
 #include "framework/Sync.h"
 #include "module/InitOrder.h"
 #include "ui/SystemTrayRules.h"
@@ -114,7 +115,7 @@ void CSystemTray::GetTrayWndRect(RECT* rect)
     } else {
         APPBARDATA data{};
         data.cbSize = sizeof(data);
-        if (::SHAppBarMessage(ABM_GETTASKBARPOS, &data) != 0 && data.uEdge <= ABE_BOTTOM)
+        if (framework::SHAppBarMessage(ABM_GETTASKBARPOS, &data) != 0 && data.uEdge <= ABE_BOTTOM)
             screen.taskbar = tray::TaskbarPosition{static_cast<tray::TaskbarEdge>(data.uEdge), ToTrayRect(data.rc)};
         RECT work{};
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);

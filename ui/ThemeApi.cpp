@@ -1,6 +1,7 @@
 #include "ui/ThemeApi.h"
 
 #include "framework/ComBoundary.h"
+#include "framework/FirstUseLibraries.h"
 #include "framework/ImageList.h"
 #include "framework/Sync.h"
 #include "framework/SystemLibrary.h"
@@ -32,11 +33,11 @@ int CThemeDrawer::PaintIcon(HDC dc, int drawState, const RECT* rect, HIMAGELIST 
     const bool disabled = drawState == kDrawStateDisabled;
     int index = 0;
     UINT effect = 0;
-    if (ImageList_GetImageCount(images) >= 2)
+    if (framework::controls::ImageList_GetImageCount(images) >= 2)
         index = disabled ? 1 : 0;
     else if (disabled)
         effect = DSS_DISABLED;
-    const CIconHandle icon(ImageList_GetIcon(images, index, ILD_NORMAL));
+    const CIconHandle icon(framework::controls::ImageList_GetIcon(images, index, ILD_NORMAL));
     if (!icon)
         return 1;
     ::DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon.get()), 0, rect->left, rect->top,

@@ -1,0 +1,27 @@
+# cmake -DOBJDUMP=<objdump> -DFILE=<installed dll> -DDEBUG_FILE=<its debug file> -P CheckSdkDll.cmake
+# Fails unless the SDK's DLL carries no debug information, names its debug file in a debug link,
+# and lays its sections out on page boundaries in the file, and unless that debug file holds the
+# debug information.
+foreach(path ${FILE} ${DEBUG_FILE})
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "${path} is missing: run cmake --install first")
+    endif()
+endforeach()
+execute_process(COMMAND ${OBJDUMP} -h -p ${FILE} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -h -p ${FILE} failed")
+endif()
+if(dump MATCHES "\\.debug_")
+    message(FATAL_ERROR "${FILE} still carries debug sections")
+endif()
+if(NOT dump MATCHES "\\.gnu_debuglink")
+    message(FATAL_ERROR "${FILE} has no debug link")
+endif()
+if(NOT dump MATCHES "FileAlignment[ \t]+00001000")
+    message(FATAL_ERROR "${FILE} does not align its sections to pages in the file")
+endif()
+execute_process(COMMAND ${OBJDUMP} -h ${DEBUG_FILE} OUTPUT_VARIABLE debug_dump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT debug_dump MATCHES "\\.debug_info")
+    message(FATAL_ERROR "${DEBUG_FILE} holds no debug information")
+endif()
+message(STATUS "${FILE}: stripped, page-aligned, debug information in ${DEBUG_FILE}")
