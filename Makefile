@@ -2,6 +2,8 @@
 #   make test   install what is missing, build both presets, run every test
 #   make demo   build, register the DLL in the project's Wine prefix, run the demo host
 #               (DEMO_ARGS="21 DEU": the offer id and language code it shows)
+#   make fuzz   run every fuzzing harness for FUZZ_SECONDS each (default 60)
+#   make soak   the long forms of the thread and load/unload tests
 
 SHELL := /bin/bash
 .ONESHELL:
@@ -19,11 +21,15 @@ PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
 PACKAGES  += fonts-ipafont-gothic
 # Wine's own fonts: Marlett draws the caption buttons' symbols.
 PACKAGES  += fonts-wine
+# The fuzzing harnesses: clang with libFuzzer and the sanitizer run-times.
+PACKAGES  += clang libclang-rt-14-dev
+FUZZDIR   := $(ROOT)/build/fuzz
+FUZZ_SECONDS ?= 60
 
 # The Wine environment is tools/wine-env.sh's: the build's own prefix, never one the caller's shell names.
 unexport WINEPREFIX
 
-.PHONY: all test demo deps build native win32 prefix test-native test-wine screenshots clean
+.PHONY: all test demo deps build native win32 fuzz-build prefix test-native test-fuzz test-wine fuzz soak screenshots clean
 
 all: build
 
@@ -49,7 +55,13 @@ win32: deps $(WIN32DIR)/build.ninja
 	cmake --build --preset win32
 	cmake --install $(WIN32DIR) >/dev/null
 
-build: native win32
+$(FUZZDIR)/build.ninja: | deps
+	cmake --preset fuzz >/dev/null
+
+fuzz-build: deps $(FUZZDIR)/build.ninja
+	cmake --build --preset fuzz
+
+build: native win32 fuzz-build
 
 # The project's own 32-bit prefix, made once.
 prefix: deps
@@ -62,16 +74,31 @@ test-native: native
 	grep -E -A30 'tests passed|tests failed|No tests' $(NATIVE)/ctest.log
 	exit $$rc
 
+# Every harness once over its seed corpus and its kept findings.
+test-fuzz: fuzz-build
+	rc=0; ctest --preset fuzz >$(FUZZDIR)/ctest.log 2>&1 || rc=$$?
+	grep -E -A30 'tests passed|tests failed|No tests' $(FUZZDIR)/ctest.log
+	exit $$rc
+
+fuzz: fuzz-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) $(ROOT)/tools/run-fuzzers.sh $(FUZZDIR)
+
 test-wine: win32 prefix
 	$(ROOT)/tools/run-wine-tests.sh $(WIN32DIR)
 
 test: deps
 	rc=0
 	$(MAKE) --no-print-directory test-native || rc=1
+	$(MAKE) --no-print-directory test-fuzz || rc=1
 	$(MAKE) --no-print-directory test-wine || rc=1
 	echo "== native:"; grep -E 'tests passed|tests failed' $(NATIVE)/ctest.log || true
+	echo "== fuzz corpora:"; grep -E 'tests passed|tests failed' $(FUZZDIR)/ctest.log || true
 	echo "== wine:";   grep -E 'tests passed|tests failed' $(WIN32DIR)/ctest.log || true
 	exit $$rc
+
+# The load/unload and thread tests with their long counts.
+soak: win32 prefix
+	BRENTHAX_SOAK=1 $(ROOT)/tools/run-wine-tests.sh $(WIN32DIR) -L soak --timeout 3600
 
 demo: win32 prefix
 	$(ROOT)/tools/run-demo.sh $(WIN32DIR) $(DEMO_ARGS)
