@@ -1,0 +1,6 @@
+# A careless or hostile host: endless load and unload, every method with bad arguments, many threads.
+# BRENTHAX_SOAK (make soak) asks the load/unload and thread tests for their long forms.
+brenthax_add_wine_test(load_unload SOURCES LoadUnloadTest.cpp LIBS brenthax_host_ids shell32
+    LABELS gui soak FIXTURES dll_registered)
+add_dependencies(test_load_unload Brenthax2)
+set_tests_properties(load_unload PROPERTIES RESOURCE_LOCK quorl_user_key)
