@@ -4,3 +4,9 @@ brenthax_add_wine_test(load_unload SOURCES LoadUnloadTest.cpp LIBS brenthax_host
     LABELS gui soak FIXTURES dll_registered)
 add_dependencies(test_load_unload Brenthax2)
 set_tests_properties(load_unload PROPERTIES RESOURCE_LOCK quorl_user_key)
+
+# Every interface method with bad arguments, directly and through the proxies; a watchdog per call.
+brenthax_add_wine_test(hostile_host SOURCES HostileHostTest.cpp LIBS brenthax_host_ids advapi32 LABELS gui
+    FIXTURES dll_registered)
+add_dependencies(test_hostile_host Brenthax2)
+set_tests_properties(hostile_host PROPERTIES RESOURCE_LOCK quorl_user_key)
