@@ -10,3 +10,9 @@ brenthax_add_wine_test(hostile_host SOURCES HostileHostTest.cpp LIBS brenthax_ho
     FIXTURES dll_registered)
 add_dependencies(test_hostile_host Brenthax2)
 set_tests_properties(hostile_host PROPERTIES RESOURCE_LOCK quorl_user_key)
+
+# Sixteen threads at once; the long form (make soak) makes 10,000 direct calls a thread.
+brenthax_add_wine_test(threads SOURCES ThreadsTest.cpp LIBS brenthax_host_ids advapi32 LABELS soak
+    FIXTURES dll_registered)
+add_dependencies(test_threads Brenthax2)
+set_tests_properties(threads PROPERTIES RESOURCE_LOCK quorl_user_key)
