@@ -1,7 +1,8 @@
 # One-command set-up, build and test on a fresh Debian machine.
 #   make test   install what is missing, build both presets, run every test
 #   make demo   build, register the DLL in the project's Wine prefix, run the demo host
-#               (DEMO_ARGS="21 DEU": the offer id and language code it shows)
+#               (DEMO_ARGS="21 DEU": the offer id and language code it shows; DEMO_ARGS="--advert 2 DEU":
+#               a generic advert message instead)
 #   make fuzz   run every fuzzing harness for FUZZ_SECONDS each (default 60)
 #   make soak   the long forms of the thread and load/unload tests
 
@@ -19,6 +20,8 @@ PACKAGES  := g++ cmake ninja-build python3 libgtest-dev googletest \
              xvfb xauth imagemagick locales-all
 # Japanese dialogs in the screenshots need a font with kana and kanji.
 PACKAGES  += fonts-ipafont-gothic
+# Chinese dialogs in the screenshots need a font with hanzi.
+PACKAGES  += fonts-wqy-microhei
 # Wine's own fonts: Marlett draws the caption buttons' symbols.
 PACKAGES  += fonts-wine
 # The fuzzing harnesses: clang with libFuzzer and the sanitizer run-times.
@@ -29,7 +32,8 @@ FUZZ_SECONDS ?= 60
 # The Wine environment is tools/wine-env.sh's: the build's own prefix, never one the caller's shell names.
 unexport WINEPREFIX
 
-.PHONY: all test demo deps build native win32 fuzz-build prefix test-native test-fuzz test-wine fuzz soak screenshots clean
+.PHONY: all test demo deps build native win32 fuzz-build prefix check-layers test-native test-fuzz test-wine fuzz soak \
+        screenshots clean
 
 all: build
 
@@ -69,6 +73,10 @@ prefix: deps
 	brenthax_wine_env $(WIN32DIR)
 	brenthax_wine_prefix
 
+# Each product folder includes only itself and the folders below it.
+check-layers:
+	python3 $(ROOT)/tools/check-layers.py $(ROOT)
+
 test-native: native
 	rc=0; ctest --preset native >$(NATIVE)/ctest.log 2>&1 || rc=$$?
 	grep -E -A30 'tests passed|tests failed|No tests' $(NATIVE)/ctest.log
@@ -88,6 +96,7 @@ test-wine: win32 prefix
 
 test: deps
 	rc=0
+	$(MAKE) --no-print-directory check-layers || rc=1
 	$(MAKE) --no-print-directory test-native || rc=1
 	$(MAKE) --no-print-directory test-fuzz || rc=1
 	$(MAKE) --no-print-directory test-wine || rc=1

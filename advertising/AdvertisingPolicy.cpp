@@ -1,141 +1,40 @@
 #include "advertising/AdvertisingPolicy.h"
 
-#include "advertising/GuidText.h"
-#include "advertising/PolicyText.h"
-#include "advertising/RegistryStrings.h"
-#include "framework/UniqueBstr.h"
+#include <cstddef>
+#include <string_view>
 
-#include <oleauto.h>
-
-#include <memory>
-#include <type_traits>
-#include <utility>
+std::optional<std::wstring> BoundedPolicyText(const wchar_t* text, std::size_t length)
+{
+    if (text == nullptr)
+        return std::nullopt;
+    std::wstring_view view(text, length);
+    // A BSTR may carry nulls inside; the text a caller sees ends at the first.
+    if (const auto end = view.find(L'\0'); end != std::wstring_view::npos)
+        view = view.substr(0, end);
+    if (view.size() > kMaxPolicyTextLength)
+        return std::nullopt;
+    return std::wstring(view);
+}
 
 namespace
 {
-std::optional<std::wstring> TextOf(const UniqueBstr& text)
+bool IsHexDigit(wchar_t ch) noexcept
 {
-    return BoundedPolicyText(text.get(), ::SysStringLen(text.get()));
-}
-
-// The provider's class id as the host registered it, or none when it is missing or malformed.
-std::optional<CLSID> ReadProviderClassId() noexcept
-{
-    // A braced GUID has 38 characters.
-    const std::optional<std::wstring> text =
-        ReadBoundedRegistryString(HKEY_LOCAL_MACHINE, kPolicyProviderKeyPath, kPolicyProviderValueName, 38);
-    if (!text || !IsBracedGuidText(*text))
-        return std::nullopt;
-    CLSID classId{};
-    if (FAILED(::CLSIDFromString(text->c_str(), &classId)))
-        return std::nullopt;
-    return classId;
+    return (ch >= L'0' && ch <= L'9') || (ch >= L'a' && ch <= L'f') || (ch >= L'A' && ch <= L'F');
 }
 } // namespace
 
-AdvertisingPolicy::~AdvertisingPolicy()
+bool IsBracedGuidText(std::wstring_view text) noexcept
 {
-    if (m_provider != nullptr)
-        m_provider->Release();
-}
-
-AdvertisingPolicy::AdvertisingPolicy(AdvertisingPolicy&& other) noexcept
-    : m_provider(std::exchange(other.m_provider, nullptr))
-{
-}
-
-AdvertisingPolicy& AdvertisingPolicy::operator=(AdvertisingPolicy&& other) noexcept
-{
-    if (this != &other)
+    // Only this form is accepted: anything else could name a class by ProgID lookup.
+    constexpr std::wstring_view pattern = L"{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}";
+    if (text.size() != pattern.size())
+        return false;
+    for (std::size_t i = 0; i < pattern.size(); ++i)
     {
-        IAdvertisingPolicy* previous =
-            std::exchange(m_provider, std::exchange(other.m_provider, nullptr));
-        if (previous != nullptr)
-            previous->Release();
+        const bool ok = pattern[i] == L'x' ? IsHexDigit(text[i]) : text[i] == pattern[i];
+        if (!ok)
+            return false;
     }
-    return *this;
-}
-
-std::optional<std::wstring> AdvertisingPolicy::GetIdentifier(long index) const
-{
-    if (m_provider == nullptr || index < 0 || index >= kMaxPolicyIdentifiers)
-        return std::nullopt;
-    BSTR raw = nullptr;
-    const HRESULT hr = m_provider->GetIdentifier(index, &raw);
-    // On failure the out-value is the provider's to clear; taking it could free twice.
-    if (FAILED(hr))
-        return std::nullopt;
-    UniqueBstr text(raw);
-    if (hr != S_OK)
-        return std::nullopt;
-    return TextOf(text);
-}
-
-bool AdvertisingPolicy::ExitOfferAllowed() const noexcept
-{
-    BOOL allowed = FALSE;
-    return m_provider != nullptr && SUCCEEDED(m_provider->ExitOfferAllowed(&allowed)) && allowed;
-}
-
-std::int32_t AdvertisingPolicy::GetPartnerId(std::int32_t reserved) const noexcept
-{
-    long partnerId = 0;
-    if (m_provider == nullptr || FAILED(m_provider->GetPartnerId(reserved, &partnerId)))
-        return 0;
-    return partnerId;
-}
-
-std::wstring AdvertisingPolicy::GetProductName() const
-{
-    if (m_provider == nullptr)
-        return {};
-    BSTR raw = nullptr;
-    if (FAILED(m_provider->GetProductName(&raw)))
-        return {};
-    return TextOf(UniqueBstr(raw)).value_or(std::wstring());
-}
-
-std::optional<std::int32_t> AdvertisingPolicy::GetProductFamily() const noexcept
-{
-    long family = 0;
-    if (m_provider == nullptr || FAILED(m_provider->GetProductFamily(&family)))
-        return std::nullopt;
-    return family;
-}
-
-std::optional<std::int32_t> AdvertisingPolicy::GetValue(std::int32_t id,
-                                                        std::int32_t defaultValue) const noexcept
-{
-    if (m_provider == nullptr)
-        return std::nullopt;
-    long value = defaultValue;
-    if (FAILED(m_provider->GetValue(id, defaultValue, &value)))
-        return defaultValue;
-    return value;
-}
-
-bool AdvertisingPolicy::PrefersTrayOffer() const noexcept
-{
-    BOOL prefers = FALSE;
-    return m_provider != nullptr && SUCCEEDED(m_provider->PrefersTrayOffer(&prefers)) && prefers;
-}
-
-std::int32_t AdvertisingPolicy::OffersAllowed() const noexcept
-{
-    long allowed = 0;
-    if (m_provider == nullptr || FAILED(m_provider->OffersAllowed(&allowed)))
-        return 0;
-    return allowed;
-}
-
-AdvertisingPolicy GetAdvertisingPolicy() noexcept
-{
-    const std::optional<CLSID> classId = ReadProviderClassId();
-    if (!classId)
-        return AdvertisingPolicy();
-    IAdvertisingPolicy* provider = nullptr;
-    if (FAILED(::CoCreateInstance(*classId, nullptr, CLSCTX_INPROC_SERVER, IID_IAdvertisingPolicy,
-                                  reinterpret_cast<void**>(&provider))))
-        return AdvertisingPolicy();
-    return AdvertisingPolicy(provider);
+    return true;
 }

@@ -1,68 +1,37 @@
 #pragma once
 
-// The host product's answers to the advertising decisions, asked of its policy provider.
-//
-// The host names its provider class by a CLSID string in the REG_SZ value "AdvertisingPolicy"
-// under HKEY_LOCAL_MACHINE "SOFTWARE\Quorl\Shared". Each decision creates the provider afresh,
-// asks and lets it go, so that a changed answer counts at the next question.
-
-#include "advertising/PolicyValues.h"
-
-#include <windows.h>
-
-#include "brenthax.h"
-
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
-/// Registry location of the host's provider class.
-inline constexpr const wchar_t* kPolicyProviderKeyPath = L"SOFTWARE\\Quorl\\Shared";
-inline constexpr const wchar_t* kPolicyProviderValueName = L"AdvertisingPolicy";
+// Value ids that the module asks of the host's advertising policy, with their defaults and bits.
 
-/// One decision's view of the host's policy; empty when the host has no provider. Every
-/// operation answers its fallback when there is no provider or the provider fails.
-class AdvertisingPolicy
-{
-public:
-    /// Makes a policy without a provider.
-    AdvertisingPolicy() noexcept = default;
-    /// Takes over one reference to the provider (null for none).
-    explicit AdvertisingPolicy(IAdvertisingPolicy* provider) noexcept : m_provider(provider) {}
-    ~AdvertisingPolicy();
+/// Id of the offer bits; a provider without a value gives kPolicyOfferBitsDefault.
+inline constexpr std::int32_t kPolicyValueOfferBits = 116;
+inline constexpr std::int32_t kPolicyOfferBitsDefault = 2;
+inline constexpr std::int32_t kPolicyOfferBitTray = 0x1; // the tray offer is allowed
+inline constexpr std::int32_t kPolicyOfferBitExit = 0x2; // the exit offer is allowed
 
-    AdvertisingPolicy(AdvertisingPolicy&& other) noexcept;
-    AdvertisingPolicy& operator=(AdvertisingPolicy&& other) noexcept;
-    AdvertisingPolicy(const AdvertisingPolicy&) = delete;
-    AdvertisingPolicy& operator=(const AdvertisingPolicy&) = delete;
+/// Id of the tray stop value; kPolicyTrayStop ends a running tray offer.
+inline constexpr std::int32_t kPolicyValueTrayStop = 95;
+inline constexpr std::int32_t kPolicyTrayStopDefault = 2;
+inline constexpr std::int32_t kPolicyTrayStop = 2;
 
-    /// Tells whether the host supplied a provider.
-    bool HasProvider() const noexcept { return m_provider != nullptr; }
-    explicit operator bool() const noexcept { return HasProvider(); }
+// Bounds on the texts that a host's policy provider answers.
 
-    /// Returns the identifier at index (from 0), or none after the last, for a null, over-long
-    /// or failed answer and from index kMaxPolicyIdentifiers on.
-    std::optional<std::wstring> GetIdentifier(long index) const;
-    /// Tells whether the exit offer may be shown; false on failure.
-    bool ExitOfferAllowed() const noexcept;
-    /// Returns the partner id for the web links; 0 on failure.
-    std::int32_t GetPartnerId(std::int32_t reserved = 0) const noexcept;
-    /// Returns the product name for "$PRODUCT"; empty for a null, over-long or failed answer.
-    std::wstring GetProductName() const;
-    /// Returns the product family, or none on failure.
-    std::optional<std::int32_t> GetProductFamily() const noexcept;
-    /// Returns the provider's value for id, defaultValue when it has none or fails, and none
-    /// without a provider (where callers do nothing at all).
-    std::optional<std::int32_t> GetValue(std::int32_t id, std::int32_t defaultValue) const noexcept;
-    /// Tells whether the host's automatic offer is the tray offer (not the exit offer).
-    bool PrefersTrayOffer() const noexcept;
-    /// Returns the host's switch for tray and exit offers (nonzero allows them); 0 on failure.
-    std::int32_t OffersAllowed() const noexcept;
+/// Longest identifier or product name taken from a provider, in characters.
+inline constexpr std::size_t kMaxPolicyTextLength = 260;
 
-private:
-    IAdvertisingPolicy* m_provider = nullptr;
-};
+/// Identifiers beyond this many are not asked for, so an endless provider cannot stall a caller.
+inline constexpr long kMaxPolicyIdentifiers = 64;
 
-/// Creates the host's current policy provider, or gives an empty policy when none is registered
-/// or it cannot be created. Hold the result for one decision only.
-AdvertisingPolicy GetAdvertisingPolicy() noexcept;
+/// Returns the provider's text up to its first null, or none when text is null or the result is
+/// longer than kMaxPolicyTextLength.
+std::optional<std::wstring> BoundedPolicyText(const wchar_t* text, std::size_t length);
+
+// Form check of a class identifier as the registry holds it.
+
+/// Tells whether text is exactly a braced GUID, "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}".
+bool IsBracedGuidText(std::wstring_view text) noexcept;

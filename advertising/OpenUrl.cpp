@@ -1,116 +1,104 @@
 #include "advertising/OpenUrl.h"
 
-#include "advertising/BrowserCommand.h"
-#include "advertising/LinkText.h"
-#include "advertising/RegistryStrings.h"
-#include "advertising/WebLinkUrlWin.h"
-#include "framework/StartProcess.h"
+#include "advertising/PercentEncode.h"
 
-#include <shellapi.h>
-
-#include <new>
-#include <string>
-#include <string_view>
-#include <utility>
+#include <algorithm>
+#include <cstddef>
 
 namespace
 {
-UINT ShellResult(HINSTANCE result) noexcept
+constexpr std::wstring_view kMailtoScheme = L"mailto:";
+
+bool StartsWithIgnoringAsciiCase(std::wstring_view text, std::wstring_view lowerPrefix)
 {
-    return static_cast<UINT>(reinterpret_cast<UINT_PTR>(result));
+    if (text.size() < lowerPrefix.size())
+        return false;
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i)
+    {
+        wchar_t ch = text[i];
+        if (ch >= L'A' && ch <= L'Z')
+            ch = static_cast<wchar_t>(ch - L'A' + L'a');
+        if (ch != lowerPrefix[i])
+            return false;
+    }
+    return true;
 }
 
-// Hands a URL to the shell's verb; one longer than a command line can carry starts nothing.
-UINT ShellOpen(HWND window, const wchar_t* verb, const std::wstring& uri, const wchar_t* directory, int showCommand)
+bool IsHighSurrogate(char32_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+bool IsLowSurrogate(char32_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+} // namespace
+
+bool IsWebUrl(std::wstring_view text)
 {
-    if (!FitsCommandLine(uri.size()))
-    {
-        ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
-        return 0;
-    }
-    return ShellResult(::ShellExecuteW(window, verb, uri.c_str(), nullptr, directory, showCommand));
+    return StartsWithIgnoringAsciiCase(text, L"http:") || StartsWithIgnoringAsciiCase(text, L"https:");
 }
 
-// Starts a command line with the show command, in the manner of WinExec: above 31 on success,
-// else the error when it is a small one, or 0. The wide start keeps a program path that the
-// ANSI code page could not write.
-UINT StartCommandLine(std::wstring line, int showCommand) noexcept
+std::optional<std::wstring> MailtoUri(std::wstring_view address)
 {
-    STARTUPINFOW startup = {};
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = static_cast<WORD>(showCommand);
-    if (!StartDetachedProcess(nullptr, std::move(line), startup))
-    {
-        const DWORD error = ::GetLastError();
-        return error != 0 && error <= 31 ? static_cast<UINT>(error) : 0;
-    }
-    return 33;
+    if (address.find(L'@') == std::wstring_view::npos)
+        return std::nullopt;
+    if (StartsWithIgnoringAsciiCase(address, kMailtoScheme))
+        return std::wstring(address);
+    std::wstring uri(kMailtoScheme);
+    uri += address;
+    return uri;
 }
 
-UINT OpenInBrowser(const wchar_t* url, int showCommand)
+std::wstring CommandLineSafeUri(std::wstring_view uri)
 {
-    wchar_t command[kBrowserCommandCapacity] = {};
-    if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, L".htm", command, kBrowserCommandCapacity) != ERROR_SUCCESS
-        || command[0] == L'\0')
+    std::wstring safe;
+    safe.reserve(uri.size());
+    for (std::size_t i = 0; i < uri.size(); ++i)
     {
-        return ShellOpen(nullptr, L"explore", CommandLineSafeUri(url), nullptr, showCommand);
+        char32_t ch = static_cast<char32_t>(uri[i]);
+        if (ch < 0x80)
+        {
+            if (ch <= 0x20 || ch == 0x7F || ch == U'"' || ch == U'\\')
+                AppendPercentByte(safe, static_cast<unsigned char>(ch));
+            else
+                safe += static_cast<wchar_t>(ch);
+            continue;
+        }
+        // UTF-16 text carries characters beyond U+FFFF as surrogate pairs.
+        if (IsHighSurrogate(ch) && i + 1 < uri.size() && IsLowSurrogate(static_cast<char32_t>(uri[i + 1])))
+        {
+            ch = 0x10000 + ((ch - 0xD800) << 10) + (static_cast<char32_t>(uri[i + 1]) - 0xDC00);
+            ++i;
+        }
+        AppendPercentUtf8(safe, ch);
     }
-    const std::wstring commandKey = std::wstring(command) + L"\\shell\\open\\command";
-    if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, commandKey.c_str(), command, kBrowserCommandCapacity)
-        != ERROR_SUCCESS)
-        return 0;
-    // A command that is only its placeholder names no program: the URL would be run as one.
-    if (BrowserCommandProgramPart(command).find_first_not_of(L" \t") == std::wstring_view::npos)
-        return 0;
-    return StartCommandLine(BuildBrowserCommandLine(command, url), showCommand);
+    return safe;
+}
+
+namespace
+{
+std::wstring_view CutAtPlaceholder(std::wstring_view openCommand)
+{
+    const std::size_t quoted = openCommand.find(L"\"%1\"");
+    if (quoted != std::wstring_view::npos)
+        return openCommand.substr(0, quoted);
+    const std::size_t bare = openCommand.find(L"%1");
+    if (bare != std::wstring_view::npos)
+        return openCommand.substr(0, bare);
+    return openCommand;
 }
 } // namespace
 
-UINT OpenURL(const wchar_t* url, int showCommand, BOOL mail) noexcept
+std::wstring_view BrowserCommandProgramPart(std::wstring_view openCommand)
 {
-    if (url == nullptr || url[0] == L'\0')
-        return 0;
-    if (mail)
-        return OpenMailTo(url);
-    if (!IsWebUrl(url))
-        return 0;
-    try
-    {
-        return OpenInBrowser(url, showCommand);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return 0;
-    }
+    std::wstring_view kept = CutAtPlaceholder(openCommand);
+    // A placeholder inside a longer quoted text ("-url=%1") would leave that quote open, and the
+    // URL would run on inside it: drop the unfinished quoted text as well.
+    if (std::count(kept.begin(), kept.end(), L'"') % 2 != 0)
+        kept = kept.substr(0, kept.rfind(L'"'));
+    return kept;
 }
 
-UINT OpenMailTo(const wchar_t* address) noexcept
+std::wstring BuildBrowserCommandLine(std::wstring_view openCommand, std::wstring_view url)
 {
-    if (address == nullptr)
-        return 0;
-    try
-    {
-        const auto uri = MailtoUri(address);
-        if (!uri)
-            return 0;
-        // The shell puts the address into the mail program's command: nothing in it may end an argument.
-        return ShellOpen(::GetDesktopWindow(), L"open", CommandLineSafeUri(*uri), L"", SW_SHOW);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return 0;
-    }
-}
-
-BOOL OpenWebLink(long topicId, const wchar_t* language) noexcept
-{
-    try
-    {
-        const CString url = GetWebLinkURLForTopic(topicId, language);
-        return OpenURL(url, SW_SHOW, FALSE) > 32;
-    }
-    catch (const std::bad_alloc&)
-    {
-        return FALSE;
-    }
+    std::wstring line(BrowserCommandProgramPart(openCommand));
+    line += L" \"";
+    line += CommandLineSafeUri(url);
+    line += L'"';
+    return line;
 }

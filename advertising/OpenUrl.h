@@ -1,22 +1,30 @@
 #pragma once
 
-// The one way the module opens a page in the default browser or a mail address in the mail
-// program. Results follow the shell: above 32 is success, 0 means nothing was started.
+#include <optional>
+#include <string>
+#include <string_view>
 
-#include <windows.h>
+// What the module lets through to the browser and the mail program, and in which form.
 
-/// Length in characters of the buffers for the ".htm" program id and its open command.
-inline constexpr DWORD kBrowserCommandCapacity = 1040;
+/// Tells whether text begins with the scheme "http:" or "https:", in any case.
+bool IsWebUrl(std::wstring_view text);
 
-/// Opens an http or https URL in the browser registered for ".htm" (or, without one, through the
-/// shell's "explore" verb), or with mail set, a mail address in the mail program. A null or empty
-/// URL, any other scheme, a mail address without "@", an open command that names no program and a
-/// URL whose command line would pass 32,767 characters start nothing and give 0.
-UINT OpenURL(const wchar_t* url, int showCommand, BOOL mail) noexcept;
+/// Returns the mailto URI for a mail address: "mailto:" put in front unless the address begins
+/// with it (in any case); none when the address has no "@".
+std::optional<std::wstring> MailtoUri(std::wstring_view address);
 
-/// Opens a mail address (with "mailto:" put in front unless it has it) with the shell's "open"
-/// verb; 0 and nothing started for a null address, one without "@" or one longer than a command line.
-UINT OpenMailTo(const wchar_t* address) noexcept;
+/// Returns the URI with every character percent-encoded that could end, split or change a
+/// command-line argument: controls, space, '"', '\' and, as UTF-8 bytes, everything outside
+/// ASCII (which a code-page conversion could otherwise replace or map onto a quote).
+std::wstring CommandLineSafeUri(std::wstring_view uri);
 
-/// Opens the web-link page of a topic in a language; TRUE when the browser was started.
-BOOL OpenWebLink(long topicId, const wchar_t* language) noexcept;
+// The browser's command line, made from the open command registered for web pages.
+
+/// Returns the part of an open command that is kept: everything before the first "%1" that
+/// stands in double quotes (the cut falls before the opening quote), else before the first bare
+/// "%1", else the whole command; and when that leaves a quote open, only what precedes it.
+std::wstring_view BrowserCommandProgramPart(std::wstring_view openCommand);
+
+/// Returns the kept part of the open command, a space and the URL as one quoted argument, made
+/// safe with CommandLineSafeUri so that no character of it can end the argument.
+std::wstring BuildBrowserCommandLine(std::wstring_view openCommand, std::wstring_view url);

@@ -1,9 +1,9 @@
 #pragma once
 
-// Percent-encoding of text, one byte at a time.
-
 #include <string>
 #include <string_view>
+
+// Percent-encoding of text, one byte at a time.
 
 /// Appends "%" and the byte as two upper-case hexadecimal digits.
 void AppendPercentByte(std::wstring& out, unsigned char byte);
@@ -17,3 +17,10 @@ std::wstring PercentEncodeText(std::wstring_view text);
 
 /// As PercentEncodeText; null gives an empty text.
 std::wstring PercentEncode(const wchar_t* text);
+
+// Values placed into a URL's query.
+
+/// Returns text as one query value: the UTF-8 bytes of every character other than A-Z, a-z, 0-9,
+/// "-", ".", "_" and "~" as "%" and two upper-case hexadecimal digits, so that no character of the
+/// value can end it or start another parameter. A lone surrogate counts as U+FFFD.
+std::wstring PercentEncodeQueryValue(std::wstring_view text);

@@ -2,6 +2,96 @@
 
 #include "framework/RegKey.h"
 
+#include <cwchar>
+#include <new>
+#include <string>
+#include <utility>
+
+using framework::CRegKey;
+
+LONG ReadRegistryDefaultValue(HKEY root, const wchar_t* subkey, wchar_t* buffer, DWORD capacity) noexcept
+{
+    if (buffer == nullptr || capacity == 0)
+        return ERROR_INVALID_PARAMETER;
+    buffer[0] = L'\0';
+    CRegKey key;
+    const LONG opened = ::RegOpenKeyExW(root, subkey, 0, KEY_QUERY_VALUE, key.put());
+    if (opened != ERROR_SUCCESS)
+        return opened;
+    // The value need not carry its terminator: read at most capacity characters and terminate here.
+    const DWORD characters = capacity < MAXDWORD / sizeof(wchar_t) ? capacity : MAXDWORD / sizeof(wchar_t);
+    DWORD size = characters * sizeof(wchar_t);
+    const LONG read = ::RegQueryValueExW(key.get(), nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
+    if (read != ERROR_SUCCESS)
+    {
+        buffer[0] = L'\0';
+        return read;
+    }
+    const std::size_t length = ::wcsnlen(buffer, size / sizeof(wchar_t));
+    if (length >= characters)
+    {
+        buffer[0] = L'\0';
+        return ERROR_MORE_DATA;
+    }
+    buffer[length] = L'\0';
+    return ERROR_SUCCESS;
+}
+
+CString ReadRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name, const CString& defaultValue)
+{
+    CRegKey key;
+    if (::RegOpenKeyExW(root, subkey, 0, KEY_READ, key.put()) != ERROR_SUCCESS)
+        return defaultValue;
+    DWORD size = 0;
+    if (::RegQueryValueExW(key.get(), name, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
+        return defaultValue;
+    std::wstring text;
+    try
+    {
+        // One spare character, so that an odd byte count or a missing terminator still ends.
+        text.resize(size / sizeof(wchar_t) + 1);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return defaultValue;
+    }
+    DWORD readSize = size;
+    // A value that grew since the size was asked gives ERROR_MORE_DATA: the default, never an overrun.
+    if (::RegQueryValueExW(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()), &readSize)
+        != ERROR_SUCCESS)
+        return defaultValue;
+    text.resize(::wcsnlen(text.data(), readSize / sizeof(wchar_t)));
+    return CString(std::move(text));
+}
+
+std::optional<std::wstring> ReadBoundedRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name,
+                                                      std::size_t maxLength) noexcept
+{
+    CRegKey key;
+    if (::RegOpenKeyExW(root, subkey, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::wstring text;
+    try
+    {
+        // One character more than allowed, so that a longer text is seen as too long, and the terminator.
+        text.resize(maxLength + 2);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return std::nullopt;
+    }
+    DWORD type = REG_NONE;
+    DWORD size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    if (::RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size)
+            != ERROR_SUCCESS
+        || type != REG_SZ)
+        return std::nullopt;
+    text.resize(::wcsnlen(text.data(), size / sizeof(wchar_t)));
+    if (text.size() > maxLength)
+        return std::nullopt;
+    return text;
+}
+
 using framework::CRegKey;
 
 DWORD ReadRegistryDWORD(HKEY root, const wchar_t* subkey, const wchar_t* name,

@@ -1,8 +1,30 @@
 #pragma once
 
-// The DWORD values of the never-show-again store and of the module's counters.
+#include "framework/String.h"
 
 #include <windows.h>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// Text values of the registry, read into buffers that are always terminated.
+
+/// Reads the default value of root\subkey into buffer (capacity in characters, terminator
+/// included). Returns the error of the open or the read, 0 on success; ERROR_MORE_DATA when the
+/// text does not fit and ERROR_INVALID_PARAMETER without a buffer. Except for the last case, the
+/// buffer holds a terminated text afterwards: the value, or "" on any failure.
+LONG ReadRegistryDefaultValue(HKEY root, const wchar_t* subkey, wchar_t* buffer, DWORD capacity) noexcept;
+
+/// Returns the value name under root\subkey as text, up to its first null (its type is not
+/// checked), or defaultValue when the key or value is missing or cannot be read.
+CString ReadRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name, const CString& defaultValue);
+
+/// Returns the REG_SZ value name under root\subkey, up to its first null, when it holds at most
+/// maxLength characters; none when the key or value is missing, of another type or longer.
+std::optional<std::wstring> ReadBoundedRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name,
+                                                      std::size_t maxLength) noexcept;
+
+// The DWORD values of the never-show-again store and of the module's counters.
 
 /// Returns the REG_DWORD value name under root\subkey, or defaultValue when the key or value is
 /// missing or the value is not a 4-byte REG_DWORD.

@@ -1,7 +1,7 @@
 #include "advertising/WebLinkUrlWin.h"
 
-#include "advertising/AdvertisingPolicy.h"
-#include "advertising/RegistryStrings.h"
+#include "advertising/AdvertisingPolicyWin.h"
+#include "advertising/RegistryValues.h"
 #include "advertising/WebLinkUrl.h"
 #include "framework/UniqueBstr.h"
 

@@ -4,7 +4,7 @@
 // module creates get the controls the manifest names (common controls version 6). Without such a
 // manifest the scopes activate nothing and windows get the process's defaults.
 
-#include "framework/CodeModule.h"
+#include "framework/ModuleState.h"
 
 #include <windows.h>
 

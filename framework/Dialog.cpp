@@ -1,8 +1,8 @@
 #include "framework/Dialog.h"
 
 #include "framework/ActivationContext.h"
-#include "framework/CodeModule.h"
 #include "framework/MessageMap.h"
+#include "framework/ModuleState.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

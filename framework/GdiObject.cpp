@@ -1,7 +1,7 @@
 #include "framework/GdiObject.h"
 
-#include "framework/CodeModule.h"
 #include "framework/DC.h"
+#include "framework/ModuleState.h"
 #include "framework/ThreadState.h"
 
 #include <atomic>
@@ -111,6 +111,15 @@ BOOL CFont::CreatePointFont(int tenthsOfPoint, const wchar_t* face, HDC dc) noex
 BOOL CFont::GetLogFont(LOGFONTW* font) const noexcept
 {
     return font != nullptr && GetObject(sizeof(*font), font) != 0;
+}
+
+BOOL CFont::CreateWeightedCopy(const CFont* source, LONG weight) noexcept
+{
+    LOGFONTW font = {};
+    if (source == nullptr || !source->GetLogFont(&font))
+        return FALSE;
+    font.lfWeight = weight;
+    return CreateFontIndirect(&font);
 }
 
 CFont* CFont::FromHandle(HFONT font)

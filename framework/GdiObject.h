@@ -62,6 +62,8 @@ public:
     BOOL CreateFontIndirect(const LOGFONTW* font) noexcept;
     BOOL CreatePointFont(int tenthsOfPoint, const wchar_t* face, HDC dc = nullptr) noexcept;
     BOOL GetLogFont(LOGFONTW* font) const noexcept;
+    /// Makes a copy of source's font with another weight; FALSE for null or an unreadable source.
+    BOOL CreateWeightedCopy(const CFont* source, LONG weight) noexcept;
     operator HFONT() const noexcept { return static_cast<HFONT>(GetSafeHandle()); }
     /// A temporary, non-owning object for the font; null for null.
     static CFont* FromHandle(HFONT font);

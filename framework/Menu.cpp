@@ -1,6 +1,6 @@
 #include "framework/Menu.h"
 
-#include "framework/CodeModule.h"
+#include "framework/ModuleState.h"
 #include "framework/ThreadState.h"
 
 #include <vector>

@@ -3,8 +3,8 @@
 // CMenu: owner of a menu handle (destroyed with the object unless detached). FromHandle and
 // GetSubMenu give temporary, non-owning objects.
 
-#include "framework/Object.h"
 #include "framework/NullSafe.h"
+#include "framework/Object.h"
 #include "framework/String.h"
 
 #include <windows.h>

@@ -30,3 +30,20 @@ void AfxSetResourceHandle(HINSTANCE resources) noexcept
 {
     g_moduleState.m_hCurrentResourceHandle = resources;
 }
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+namespace framework {
+
+HINSTANCE GetCodeModule() noexcept
+{
+    return reinterpret_cast<HINSTANCE>(&__ImageBase);
+}
+
+HINSTANCE GetResourceModule() noexcept
+{
+    HINSTANCE resources = AfxGetResourceHandle();
+    return resources != nullptr ? resources : GetCodeModule();
+}
+
+}  // namespace framework

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
 // The module's one framework state: its application object and its handles. Constant-initialised,
 // so the application object may register itself while the module's globals are still being built.
-
-#include <windows.h>
 
 class CWinApp;
 
@@ -28,3 +28,15 @@ HINSTANCE AfxGetResourceHandle() noexcept;
 
 /// Makes another module (for example a resource library) the source of resources.
 void AfxSetResourceHandle(HINSTANCE resources) noexcept;
+
+// Which module the framework's windows and resources belong to.
+
+namespace framework {
+
+/// Returns the module that holds this code (the DLL, or a test's executable).
+HINSTANCE GetCodeModule() noexcept;
+
+/// Returns the framework's resource module, or the code's module before start-up has set one.
+HINSTANCE GetResourceModule() noexcept;
+
+}  // namespace framework

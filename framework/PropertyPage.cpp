@@ -1,6 +1,6 @@
 #include "framework/PropertyPage.h"
 
-#include "framework/CodeModule.h"
+#include "framework/ModuleState.h"
 #include "framework/PropertySheet.h"
 #include "framework/ThreadState.h"
 

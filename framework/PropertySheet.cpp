@@ -1,7 +1,7 @@
 #include "framework/PropertySheet.h"
 
 #include "framework/ActivationContext.h"
-#include "framework/CodeModule.h"
+#include "framework/ModuleState.h"
 
 #include <algorithm>
 

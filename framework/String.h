@@ -1,16 +1,15 @@
 #pragma once
 
-// CString: a wide (UTF-16) text with value semantics, over std::wstring. Indexes and counts are
-// int as callers expect; out-of-range arguments are clamped, never undefined. Allocation failure
-// throws std::bad_alloc, which the COM boundary turns into E_OUTOFMEMORY.
-
 #include <windows.h>
 #include <oleauto.h>
-
 #include <cstdarg>
 #include <string>
 #include <string_view>
 #include <utility>
+
+// CString: a wide (UTF-16) text with value semantics, over std::wstring. Indexes and counts are
+// int as callers expect; out-of-range arguments are clamped, never undefined. Allocation failure
+// throws std::bad_alloc, which the COM boundary turns into E_OUTOFMEMORY.
 
 class CString {
 public:
@@ -157,3 +156,9 @@ public:
 private:
     std::wstring m_text;
 };
+
+// Insert formatting: "%1" to "%9" in a format are replaced by the inserts.
+
+/// Fills out from format with "%1" to "%9" replaced by inserts[0] to inserts[8]; a number with no
+/// insert is left out, a null insert counts as empty, every other character is copied.
+void AfxFormatStrings(CString& out, const wchar_t* format, const wchar_t* const* inserts, int count);

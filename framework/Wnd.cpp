@@ -1,11 +1,11 @@
 #include "framework/Wnd.h"
 
 #include "framework/ActivationContext.h"
-#include "framework/CodeModule.h"
 #include "framework/DataExchange.h"
 #include "framework/GdiObject.h"
 #include "framework/Menu.h"
 #include "framework/MessageMap.h"
+#include "framework/ModuleState.h"
 #include "framework/ThreadState.h"
 #include "framework/WinApp.h"
 

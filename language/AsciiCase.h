@@ -12,6 +12,12 @@ constexpr char AsciiToUpper(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+/// Returns c lower-cased when it is an ASCII letter, else c unchanged.
+constexpr wchar_t AsciiToLower(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
 /// Compares two terminated texts with ASCII letters folded to upper case (<0, 0, >0).
 constexpr int AsciiCompareNoCase(const char* a, const char* b)
 {

@@ -2,7 +2,10 @@
 
 #include "language/LanguageTable.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 /// A language held as a row of LanguageTable, or none.
@@ -95,3 +98,15 @@ LanguageId LanguageFromCode(std::string_view code);
 
 /// Returns the first row whose alternative name, or English name when it has none, matches without regard to case.
 LanguageId LanguageFromName(const char* name);
+
+// limit: -1 (or any negative value) for the whole text, otherwise the most characters to keep.
+
+/// Keeps the low byte of each character; null text gives nullopt.
+std::optional<std::string> NarrowByTruncation(const wchar_t* text, int limit = -1);
+
+/// Keeps the low byte of each character of a view.
+std::string NarrowByTruncation(std::wstring_view text, int limit = -1);
+
+/// Writes the low bytes into buffer, cut to bufferSize - 1 bytes and terminated; returns buffer,
+/// or null (writing nothing) when text or buffer is null or bufferSize is 0.
+char* NarrowByTruncation(const wchar_t* text, char* buffer, std::size_t bufferSize, int limit = -1);

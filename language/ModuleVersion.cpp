@@ -41,3 +41,11 @@ ModuleVersion ParseModuleVersion(std::wstring_view text)
 {
     return Parse(text);
 }
+
+std::optional<std::string> CheckLanguageLibraryVersion(int requested)
+{
+    if (requested == kLanguageLibraryVersion)
+        return std::nullopt;
+    return "Wrong VexoNLS version !\nRequested:" + std::to_string(requested) +
+           "\nPresent:" + std::to_string(kLanguageLibraryVersion);
+}

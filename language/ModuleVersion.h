@@ -2,6 +2,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 /// A file's version: major, minor, build, revision and a fifth field that version resources leave 0.
@@ -44,3 +46,9 @@ ModuleVersion ParseModuleVersion(std::string_view text);
 
 /// Parses a wide text the same way.
 ModuleVersion ParseModuleVersion(std::wstring_view text);
+
+/// The interface version of the language-support library.
+inline constexpr int kLanguageLibraryVersion = 2007;
+
+/// Returns the mismatch message when requested differs from kLanguageLibraryVersion, else nullopt.
+std::optional<std::string> CheckLanguageLibraryVersion(int requested);

@@ -1,7 +1,10 @@
 #include "language/TranslationTable.h"
 
 #include <algorithm>
+#include <climits>
+#include <memory>
 #include <utility>
+#include <vector>
 
 bool TranslationTable::SetLanguage(const LanguageId& language, std::uint32_t codePage)
 {
@@ -49,4 +52,81 @@ bool TranslateText(const TranslationTable& table, const wchar_t* source, std::ws
         return false;
     out = *found;
     return true;
+}
+
+TranslationTableSlot::TranslationTableSlot(std::uint32_t systemCodePage)
+    : m_table(std::make_shared<const TranslationTable>(systemCodePage))
+{
+}
+
+void TranslationTableSlot::Replace(std::shared_ptr<const TranslationTable> table)
+{
+    if (table != nullptr)
+        m_table.store(std::move(table));
+}
+
+std::wstring ToWideString(CodePageText text, MultiByteToWideFunction convert)
+{
+    if (convert == nullptr || text.text.size() >= static_cast<std::size_t>(INT_MAX))
+        return {};
+    // The terminator goes along, so the count and the converted text include it.
+    const int length = static_cast<int>(text.text.size()) + 1;
+    const int wideLength = convert(text.codePage, text.text.c_str(), length, nullptr, 0);
+    if (wideLength <= 0)
+        return {};
+    std::vector<wchar_t> wide(static_cast<std::size_t>(wideLength), L'\0');
+    const int converted = convert(text.codePage, text.text.c_str(), length, wide.data(), wideLength);
+    if (converted <= 0 || converted > wideLength)
+        return {};
+    std::wstring result(wide.data(), static_cast<std::size_t>(converted));
+    result.resize(result.find(L'\0') != std::wstring::npos ? result.find(L'\0') : result.size());
+    return result;
+}
+
+namespace
+{
+constexpr std::uint32_t kSourceCodePage = 1252;
+} // namespace
+
+bool BuildTranslationTable(const MergedDictionary& dictionary, const LanguageId& language, TranslationTable& table,
+                           const TextConversion& conversion)
+{
+    table.Clear();
+    const std::uint32_t codePage = conversion.codePageOf != nullptr ? conversion.codePageOf(language) : 0;
+    table.SetLanguage(language, codePage);
+    // Texts filed under no language belong to none that could be selected.
+    if (!language.IsValid())
+        return false;
+    bool found = false;
+    for (const auto& [source, texts] : dictionary.GetEntries().GetEntries())
+    {
+        const std::string* text = texts.Find(language);
+        if (text == nullptr)
+            continue;
+        found = true;
+        table.AddTranslation(ToWideString({source, kSourceCodePage}, conversion.convert),
+                             ToWideString({*text, codePage}, conversion.convert));
+    }
+    return found;
+}
+
+int SelectTranslationLanguage(TranslationTableSlot& slot, const MergedDictionary& dictionary, LanguageId language,
+                              const TextConversion& conversion)
+{
+    const std::shared_ptr<const TranslationTable> current = slot.Get();
+    if (language.IsEnglish())
+    {
+        // English needs no translations; the recorded language stays that of the last build.
+        auto english = std::make_shared<TranslationTable>(current->GetSystemCodePage());
+        LanguageId recorded;
+        current->GetLanguage(recorded);
+        english->SetLanguage(recorded, current->GetLanguageCodePage());
+        slot.Replace(std::move(english));
+        return 1;
+    }
+    auto built = std::make_shared<TranslationTable>(current->GetSystemCodePage());
+    if (!BuildTranslationTable(dictionary, language, *built, conversion))
+        return 0;
+    slot.Replace(std::move(built));
+    return 1;
 }

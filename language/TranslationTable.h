@@ -1,11 +1,17 @@
 #pragma once
 
+// Translation tables: one language's English-to-translation map, the slot that swaps a rebuilt table
+// in whole, and the choice of a table's language and code page.
+
+#include "language/DictionaryArchive.h"
 #include "language/LanguageId.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -59,3 +65,59 @@ private:
 /// Sets out to the translation of source, else of source with every "&" removed, and gives true;
 /// gives false with out untouched when the table has neither (or source is null).
 bool TranslateText(const TranslationTable& table, const wchar_t* source, std::wstring& out);
+
+/// Holds the table that lookups use. A rebuild makes a new table aside and swaps it in whole, so a
+/// reader on another thread sees the old table or the new one, never one half built.
+class TranslationTableSlot
+{
+public:
+    /// Starts with an empty table of no language.
+    explicit TranslationTableSlot(std::uint32_t systemCodePage = 0);
+
+    TranslationTableSlot(const TranslationTableSlot&) = delete;
+    TranslationTableSlot& operator=(const TranslationTableSlot&) = delete;
+
+    /// Returns the current table (never null); it stays valid for as long as the caller holds it.
+    std::shared_ptr<const TranslationTable> Get() const { return m_table.load(); }
+
+    /// Makes table the current one; a null table is ignored.
+    void Replace(std::shared_ptr<const TranslationTable> table);
+
+private:
+    std::atomic<std::shared_ptr<const TranslationTable>> m_table;
+};
+
+/// A narrow text with the code page its bytes are read in (0: the system's ANSI code page).
+struct CodePageText
+{
+    std::string text;
+    std::uint32_t codePage = 0;
+};
+
+/// The platform's narrow-to-wide conversion in the manner of MultiByteToWideChar with flags 0:
+/// converts length bytes into at most wideLength characters, or only counts them when wide is null;
+/// gives the number of characters, 0 on failure.
+using MultiByteToWideFunction = int (*)(std::uint32_t codePage, const char* text, int length, wchar_t* wide,
+                                        int wideLength);
+
+/// Converts the text with its terminator through convert; a failed conversion gives the empty text.
+std::wstring ToWideString(CodePageText text, MultiByteToWideFunction convert);
+
+/// What the platform gives for building a table: a language's ANSI code page (0 when it has none)
+/// and the narrow-to-wide conversion.
+struct TextConversion
+{
+    std::uint32_t (*codePageOf)(LanguageId language) = nullptr;
+    MultiByteToWideFunction convert = nullptr;
+};
+
+/// Empties the table and fills it with the dictionary's translations into the language (sources read
+/// in code page 1252, texts in the language's code page); true when an entry has a text in the language.
+bool BuildTranslationTable(const MergedDictionary& dictionary, const LanguageId& language, TranslationTable& table,
+                           const TextConversion& conversion);
+
+/// Makes the slot's table that of the language: English (ENG, ENU) gives an empty table and 1; another
+/// language a table built aside and swapped in, and 1, or 0 when the dictionary lacks it, leaving the
+/// current table in force.
+int SelectTranslationLanguage(TranslationTableSlot& slot, const MergedDictionary& dictionary, LanguageId language,
+                              const TextConversion& conversion);

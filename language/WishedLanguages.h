@@ -1,18 +1,16 @@
 #pragma once
 
-// The wished UI languages of an application, from the registry, the system default and English.
+#include "language/LanguageId.h"
 
-#include "language/WishedLanguageList.h"
+#include <string_view>
+#include <vector>
 
-#include <string>
+/// Languages to try in order of preference, no two with the same code.
+using WishedLanguageList = std::vector<LanguageId>;
 
-/// The most characters of a "Language" value that are read; a longer value is no language list.
-inline constexpr unsigned kMaxLanguageValueLength = 1024;
+/// Appends the language unless an entry has exactly the same code (so at most one none entry).
+void AddWishedLanguage(WishedLanguageList& list, LanguageId language);
 
-/// Builds the list afresh: the application's value (SOFTWARE\Quorl\<name>\General, when name is not
-/// null or empty), the shared value (Software\Quorl\Shared), the system default language, ENG.
-void GetWishedLanguages(const wchar_t* applicationRegistryName, WishedLanguageList& list);
-
-/// Appends the codes of the REG_SZ value "Language" of HKEY_CURRENT_USER\keyPath; a missing key or
-/// value, another type or an over-long value adds nothing.
-void ReadLanguageValue(WishedLanguageList& list, const std::wstring& keyPath);
+/// Splits a comma-separated language value into its pieces, in order; empty pieces are skipped and
+/// none is trimmed.
+std::vector<std::wstring_view> SplitLanguageValue(std::wstring_view text);

@@ -2,7 +2,7 @@
 
 // The module's application object, started and stopped with the DLL by the framework.
 
-#include "module/QuorlWinApp.h"
+#include "application/QuorlWinApp.h"
 
 class CBrenthaxApp : public CQuorlWinApp {
 public:

@@ -1,9 +1,9 @@
 #include "module/BrenthaxModule.h"
 
-#include "advertising/AdvertisingSession.h"
-#include "advertising/Brenthax.h"
-#include "advertising/SpecialOffer.h"
-#include "advertising/WebLink.h"
+#include "com/AdvertisingSession.h"
+#include "com/Brenthax.h"
+#include "com/SpecialOffer.h"
+#include "com/WebLink.h"
 #include "module/InitOrder.h"
 
 CBrenthaxModule _Module BRENTHAX_INIT_ORDER(kInitComModule);

@@ -10,4 +10,6 @@ enum : int {
     kInitApplication = 2,
     kInitOfferSerialList = 3,
     kInitModuleLanguageLock = 4,
+    // After the advertising session list, before the language and dictionary globals.
+    kInitAccessKeyAssigners = 7,
 };

@@ -71,15 +71,8 @@ BOOL CDlgUpgradeOfferBase::OnInitDialog()
 
 void CDlgUpgradeOfferBase::SetTitleFont(CWnd* control)
 {
-    if (m_titleFont.GetSafeHandle() == nullptr) {
-        CFont* current = control->GetFont();
-        LOGFONTW description = {};
-        if (current == nullptr || !current->GetLogFont(&description))
-            return;
-        description.lfWeight = FW_BOLD;
-        if (!m_titleFont.CreateFontIndirect(&description))
-            return;
-    }
+    if (m_titleFont.GetSafeHandle() == nullptr && !m_titleFont.CreateWeightedCopy(control->GetFont(), FW_BOLD))
+        return;
     control->SetFont(&m_titleFont, TRUE);
 }
 

@@ -6,7 +6,7 @@
 
 #include "framework/Dialog.h"
 #include "framework/GdiObject.h"
-#include "presentation/OfferLayout.h"
+#include "presentation/OfferText.h"
 #include "ui/LinkRichEdit.h"
 #include "ui/ThemeButton.h"
 

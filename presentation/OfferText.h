@@ -1,9 +1,9 @@
 #pragma once
 
-// Texts of the special-offer dialog: which text a control shows and how its placeholders are filled.
-
 #include <cstdint>
 #include <string>
+
+// Texts of the special-offer dialog: which text a control shows and how its placeholders are filled.
 
 /// Seconds since 1970 UTC (2007-08-31 22:00:00 UTC) from which offers no longer name their discount.
 inline constexpr std::int64_t kDiscountPeriodEnd = 1188597600;
@@ -49,3 +49,36 @@ std::wstring ExpandOfferTextCore(const std::wstring& text, const OfferTextChoice
 
 /// Appends a missing feature's name to the list, after ", " unless the list is empty.
 void AppendMissingFeature(std::wstring& list, const std::wstring& name);
+
+// Sizes of the upgrade-offer dialog's look that do not need a window.
+
+/// Character height of the 7-point footer font at the given pixels per inch (negative: a character
+/// height rather than a cell height).
+constexpr int FooterFontHeight(int pixelsPerInch) noexcept { return -(7 * pixelsPerInch) / 72; }
+
+/// Width and height in pixels.
+struct OfferPictureSize
+{
+    int width;
+    int height;
+};
+
+/// The background picture's size for a client area: 1:1 at the templates' 564 x 353 pixels (their
+/// 376 x 217 dialog units at 96 pixels per inch), in proportion otherwise.
+constexpr OfferPictureSize OfferPictureFor(int clientWidth, int clientHeight, int bitmapWidth,
+                                           int bitmapHeight) noexcept
+{
+    return {clientWidth * bitmapWidth / 564, clientHeight * bitmapHeight / 353};
+}
+
+// Where the upgrade program lives and what it is told.
+
+/// File name of the family's upgrade program, which sits beside the module.
+inline constexpr const wchar_t* kUpgradeProgramName = L"VexoUpgrade.exe";
+
+/// The upgrade program's full path: the directory of the module's path plus kUpgradeProgramName,
+/// whatever the module file itself is called; empty when the module's path has no directory.
+std::wstring UpgradeProgramPath(const std::wstring& modulePath);
+
+/// The program path in double quotes, then " SendData " and the offer code.
+std::wstring UpgradeCommandLine(const std::wstring& programPath, const std::wstring& offerCode);

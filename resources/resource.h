@@ -42,5 +42,41 @@
 #define IDC_OFFER_TITLE 1038
 #define IDC_OFFER_CLOSE 1056
 
+// Branded dialogs: the standard buttons, their glyphs (24 x 24, magenta transparent), the banner
+// place and the title controls that can be made bold
+#define IDC_BUTTON_OK 1
+#define IDC_BUTTON_BACK 1005
+#define IDC_BUTTON_BUY_NOW 1006
+#define IDC_BUTTON_DOWNLOAD 1007
+#define IDC_BUTTON_NEXT 1008
+#define IDC_BUTTON_UPGRADE 1012
+#define IDC_BUTTON_INSTALL 1023
+#define IDC_BUTTON_CANCEL 1056
+#define IDC_BUTTON_CLOSE 1057
+#define IDC_BANNER 1028
+#define IDC_TITLE_1 1002
+#define IDC_TITLE_2 1003
+#define IDC_TITLE_3 1004
+#define IDB_BANNER_DEFAULT 110
+#define IDB_GLYPH_BACK 102
+#define IDB_GLYPH_BACK_DISABLED 103
+#define IDB_GLYPH_CANCEL 106
+#define IDB_GLYPH_CANCEL_DISABLED 107
+#define IDB_GLYPH_DOWNLOAD 109
+#define IDB_GLYPH_NEXT 111
+#define IDB_GLYPH_NEXT_DISABLED 112
+#define IDB_GLYPH_OK 113
+#define IDB_GLYPH_OK_DISABLED 114
+#define IDB_GLYPH_INSTALL 121
+
+// Generic advert message dialog: template, body, check box, the mobile-app message's texts and banner
+#define IDD_GENERIC_ADVER_MESSAGE 171
+#define IDC_MESSAGE_BODY 1044
+#define IDC_MESSAGE_NEVER_SHOW_AGAIN 1016
+#define IDS_MOBILE_APP_NAME 155
+#define IDS_MOBILE_APP_CAPTION 439
+#define IDS_MOBILE_APP_TEXT 569
+#define IDB_BANNER_MOBILE_APP 589
+
 // Translation dictionary ("DICTIONARY"), generated from Dictionary.txt
 #define IDR_DICTIONARY 152

@@ -1,8 +1,8 @@
 #include "ui/LinkRichEdit.h"
 
-#include "advertising/OpenUrl.h"
+#include "advertising/OpenUrlWin.h"
+#include "application/ModuleLanguage.h"
 #include "framework/MessageMap.h"
-#include "language/ModuleLanguage.h"
 #include "ui/LinkTarget.h"
 
 #include <richedit.h>

@@ -26,8 +26,6 @@ public:
 
     /// Lets the control take the focus (it ignores WM_SETFOCUS otherwise).
     void SetFocusable(BOOL focusable) noexcept { m_bFocusable = focusable; }
-    /// Answers whether the control takes the focus.
-    BOOL IsFocusable() const noexcept { return m_bFocusable; }
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct);

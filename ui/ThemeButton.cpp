@@ -1,16 +1,13 @@
 #include "ui/ThemeButton.h"
 
+#include "application/TranslatedStringWin.h"
 #include "framework/DC.h"
 #include "framework/Dialog.h"
 #include "framework/GdiObject.h"
 #include "framework/ModuleState.h"
-#include "language/TranslatedString.h"
-#include "ui/SharedThemeApi.h"
 #include "ui/ThemeApi.h"
 #include "ui/ThemeButtonLayout.h"
-#include "ui/ThemeButtonState.h"
-#include "ui/ThemeClassTable.h"
-#include "ui/ThemeStateMap.h"
+#include "ui/ThemeTables.h"
 
 #include <memory>
 #include <utility>

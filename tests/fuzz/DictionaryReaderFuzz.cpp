@@ -3,8 +3,8 @@
 
 #include "FuzzInput.h"
 
-#include "language/MergedDictionary.h"
-#include "language/StoringArchive.h"
+#include "language/DictionaryArchive.h"
+#include "tests/native/StoringArchive.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "FuzzInput.h"
 
 #include "language/LanguageId.h"
-#include "language/WishedLanguageList.h"
+#include "language/WishedLanguages.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,10 +4,8 @@
 
 #include "FuzzInput.h"
 
-#include "advertising/BrowserCommand.h"
-#include "advertising/LinkText.h"
+#include "advertising/OpenUrl.h"
 #include "advertising/PercentEncode.h"
-#include "advertising/QueryEncoding.h"
 #include "advertising/WebLinkUrl.h"
 
 #include <cstddef>

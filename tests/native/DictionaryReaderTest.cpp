@@ -1,8 +1,7 @@
-#include "language/ArchiveFields.h"
+#include "StoringArchive.h"
+
+#include "language/DictionaryArchive.h"
 #include "language/LanguageId.h"
-#include "language/MemoryArchive.h"
-#include "language/MergedDictionary.h"
-#include "language/StoringArchive.h"
 
 #include <gtest/gtest.h>
 

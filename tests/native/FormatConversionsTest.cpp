@@ -1,4 +1,4 @@
-#include "language/FormatConversions.h"
+#include "application/TranslatedString.h"
 
 #include <gtest/gtest.h>
 

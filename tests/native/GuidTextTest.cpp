@@ -1,4 +1,4 @@
-#include "advertising/GuidText.h"
+#include "advertising/AdvertisingPolicy.h"
 
 #include <gtest/gtest.h>
 

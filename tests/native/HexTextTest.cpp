@@ -1,4 +1,4 @@
-#include "advertising/HexText.h"
+#include "advertising/MD5.h"
 
 #include "TextCases.h"
 

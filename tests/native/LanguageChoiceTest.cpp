@@ -1,7 +1,7 @@
-#include "language/HelpFileSearch.h"
+#include "application/HelpFileSearch.h"
 #include "language/LanguageId.h"
-#include "language/NlsModuleName.h"
-#include "language/WishedLanguageList.h"
+#include "language/LanguageModes.h"
+#include "language/WishedLanguages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,7 @@
-#include "language/LanguageArchive.h"
+#include "language/DictionaryArchive.h"
 #include "language/LanguageId.h"
-#include "language/LanguageLibraryVersion.h"
 #include "language/LanguageTable.h"
 #include "language/ModuleVersion.h"
-#include "language/NarrowText.h"
 
 #include <gtest/gtest.h>
 

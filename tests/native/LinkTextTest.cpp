@@ -1,5 +1,4 @@
-#include "advertising/BrowserCommand.h"
-#include "advertising/LinkText.h"
+#include "advertising/OpenUrl.h"
 #include "advertising/PercentEncode.h"
 
 #include <gtest/gtest.h>

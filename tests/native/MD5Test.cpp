@@ -1,5 +1,4 @@
 #include "advertising/MD5.h"
-#include "advertising/MD5Hex.h"
 
 #include <gtest/gtest.h>
 

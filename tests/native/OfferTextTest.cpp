@@ -1,6 +1,4 @@
-#include "presentation/OfferLayout.h"
 #include "presentation/OfferText.h"
-#include "presentation/UpgradeCommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "advertising/OfferUrlText.h"
-#include "advertising/QueryEncoding.h"
 #include "TextCases.h"
+#include "advertising/OfferUrl.h"
+#include "advertising/PercentEncode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "advertising/PolicyText.h"
+#include "advertising/AdvertisingPolicy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "language/StringTableBlock.h"
+#include "application/TranslatedString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "ui/ThemeButtonLayout.h"
-#include "ui/ThemeButtonState.h"
-#include "ui/ThemeStateMap.h"
+#include "ui/ThemeTables.h"
 
 #include <gtest/gtest.h>
 

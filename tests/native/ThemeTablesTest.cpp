@@ -1,6 +1,4 @@
-#include "ui/ThemeClassTable.h"
-#include "ui/ThemeStateMap.h"
-#include "ui/ThemingVersion.h"
+#include "ui/ThemeTables.h"
 
 #include <gtest/gtest.h>
 

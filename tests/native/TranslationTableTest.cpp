@@ -1,9 +1,6 @@
-#include "language/CodePageText.h"
+#include "language/DictionaryArchive.h"
 #include "language/LanguageId.h"
-#include "language/MergedDictionary.h"
-#include "language/TranslationSelection.h"
 #include "language/TranslationTable.h"
-#include "language/TranslationTableSlot.h"
 
 #include <gtest/gtest.h>
 

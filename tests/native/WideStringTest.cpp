@@ -1,5 +1,4 @@
 #include "ui/WideString.h"
-#include "ui/WideStringBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-#include "advertising/AdvertisingPolicy.h"
-#include "advertising/PolicyText.h"
+#include "advertising/AdvertisingPolicyWin.h"
 
 #include "policy_provider/TestPolicyProvider.h"
 #include "support/TestPolicySetup.h"

@@ -1,8 +1,7 @@
-#include "language/DictionaryWin.h"
-#include "language/LanguageWin.h"
-#include "language/MergedDictionary.h"
+#include "language/DictionaryArchive.h"
+#include "language/LanguageIdWin.h"
 #include "language/TranslationTable.h"
-#include "language/TranslationWin.h"
+#include "language/TranslationTableWin.h"
 #include "resources/resource.h"
 
 #include "support/LoadedModule.h"

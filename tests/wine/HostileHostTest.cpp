@@ -248,13 +248,23 @@ const std::vector<Method>& Methods()
          [](const Call& c) { return OutChecked(c, S_OK); }},
 
         // The generic dialog trigger.
-        {"IGenericDlgTrigger::ShowDialog", &CLSID_DownloadAndActivationTriggers, &IID_IGenericDlgTrigger,
+        {"IGenericDlgTrigger::ShowDialog (no such message)", &CLSID_DownloadAndActivationTriggers,
+         &IID_IGenericDlgTrigger, kNumber | kWindow | kOut,
+         [](IUnknown* o, const Call& c) {
+             return As<IGenericDlgTrigger>(o)->ShowDialog(static_cast<GenericAdverMessageId>(c.number), c.window,
+                                                          c.number, NumberOut(c));
+         },
+         [](const Call&) { return E_INVALIDARG; }},
+        // Message 1 has no text of its own and shows nothing; message 2 shows until the closer ends it,
+        // and with nothing ticked it is not suppressed.
+        {"IGenericDlgTrigger::ShowDialog (known)", &CLSID_DownloadAndActivationTriggers, &IID_IGenericDlgTrigger,
          kNumber | kWindow | kOut,
          [](IUnknown* o, const Call& c) {
              return As<IGenericDlgTrigger>(o)->ShowDialog(static_cast<GenericAdverMessageId>(c.number), c.window,
                                                           c.number, NumberOut(c));
          },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call& c) { return c.number == GenericAdverMessageMobileApp ? S_OK : S_FALSE; },
+         {GenericAdverMessageMin, GenericAdverMessageMax}, {1, 2}},
     };
     return methods;
 }

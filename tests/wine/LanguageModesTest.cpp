@@ -5,19 +5,17 @@
 #include "support/TestRegistry.h"
 #include "support/TraceFile.h"
 
+#include "application/AppSession.h"
+#include "application/HelpFileSearchWin.h"
+#include "application/ModuleLanguage.h"
+#include "application/QuorlWinApp.h"
 #include "framework/DllStartup.h"
 #include "framework/LockedValue.h"
 #include "framework/ModuleState.h"
-#include "language/BuiltInLanguageMode.h"
-#include "language/DebugLog.h"
-#include "language/DictionaryLanguageMode.h"
-#include "language/HelpFileSearchWin.h"
-#include "language/LanguageWin.h"
-#include "language/ModuleLanguage.h"
-#include "language/NlsLanguageMode.h"
-#include "language/TranslationWin.h"
-#include "language/WishedLanguages.h"
-#include "module/QuorlWinApp.h"
+#include "language/LanguageIdWin.h"
+#include "language/LanguageModesWin.h"
+#include "language/TranslationTableWin.h"
+#include "language/WishedLanguagesWin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "language/LanguageWin.h"
+#include "language/LanguageIdWin.h"
+#include "language/ModuleVersionWin.h"
 
-#include "language/NarrowText.h"
+#include "language/LanguageId.h"
 #include "resources/resource.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Offer URLs as a host fetches them through ISpecialOffer2: every row, two UI languages, with and
 // without the host's policy provider, the host's own identifiers, and the signature settings.
 
-#include "advertising/MD5Hex.h"
+#include "advertising/MD5.h"
 #include "advertising/SharedSettings.h"
 #include "advertising/SpecialOfferTable.h"
 

@@ -1,7 +1,7 @@
 // Opening pages and mail links as the module's controls and dialogs do: the browser registered
 // for ".htm" and the mail program registered for "mailto" are stubs that record how they start.
 
-#include "advertising/OpenUrl.h"
+#include "advertising/OpenUrlWin.h"
 
 #include "support/LaunchRecords.h"
 

@@ -1,4 +1,4 @@
-#include "module/QuorlWinApp.h"
+#include "application/QuorlWinApp.h"
 
 #include "framework/DllStartup.h"
 

@@ -1,6 +1,6 @@
 // The registry's text readers, against values of every length and shape in the test prefix.
 
-#include "advertising/RegistryStrings.h"
+#include "advertising/RegistryValues.h"
 
 #include "support/TestRegistry.h"
 #include "support/UserKeyFixture.h"

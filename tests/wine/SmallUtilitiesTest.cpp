@@ -1,8 +1,7 @@
-#include "advertising/MD5Hex.h"
+#include "advertising/MD5.h"
 #include "advertising/RC4.h"
-#include "advertising/RC4Crypt16.h"
 #include "advertising/SharedSettings.h"
-#include "advertising/SystemChecks.h"
+#include "advertising/SharedSettingsWin.h"
 
 #include "support/TestRegistry.h"
 

@@ -23,6 +23,8 @@ namespace
 using offerui::DialogView;
 using offerui::Driver;
 using offerui::Range;
+using offerui::Render;
+using offerui::Shown;
 
 const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
 const wchar_t kTestsKey[] = L"Software\\BrenthaxTests";
@@ -54,31 +56,6 @@ std::wstring ReplaceAll(std::wstring text, const std::wstring& from, const std::
     for (std::size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
-}
-
-/// Body mark-up as the user sees it: the text without its bold tags and where the bold runs.
-struct Shown
-{
-    std::wstring text;
-    std::vector<Range> bold;
-};
-
-Shown Render(const std::wstring& markup)
-{
-    Shown shown;
-    int boldFrom = -1;
-    for (std::size_t i = 0; i < markup.size();) {
-        if (markup.compare(i, 3, L"<B>") == 0) {
-            boldFrom = static_cast<int>(shown.text.size());
-            i += 3;
-        } else if (markup.compare(i, 4, L"</B>") == 0) {
-            shown.bold.emplace_back(boldFrom, static_cast<int>(shown.text.size()));
-            i += 4;
-        } else {
-            shown.text += markup[i++];
-        }
-    }
-    return shown;
 }
 
 // The English texts of the offers (string table of the module).

@@ -1,6 +1,6 @@
 #include "advertising/RegistryValues.h"
-#include "advertising/SpecialOfferRules.h"
 #include "advertising/SpecialOfferTable.h"
+#include "advertising/SpecialOfferTableWin.h"
 
 #include "support/TestRegistry.h"
 #include "support/UserKeyFixture.h"

@@ -1,14 +1,10 @@
 #include "support/ThemeTestSupport.h"
 
-#include "ui/ClassicThemeApi.h"
-#include "ui/ClassicThemeDrawer.h"
-#include "ui/CodePageConversion.h"
-#include "ui/SharedThemeApi.h"
+#include "ui/ClassicTheme.h"
 #include "ui/ThemeApi.h"
-#include "ui/ThemeClassTable.h"
-#include "ui/ThemeStateMap.h"
-#include "ui/UxThemeApi.h"
-#include "ui/UxThemeDrawer.h"
+#include "ui/ThemeTables.h"
+#include "ui/UxTheme.h"
+#include "ui/WideStringWin.h"
 
 #include <gtest/gtest.h>
 

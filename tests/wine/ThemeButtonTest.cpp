@@ -6,7 +6,7 @@
 #include "framework/DllStartup.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageMap.h"
-#include "ui/SharedThemeApi.h"
+#include "ui/ThemeApi.h"
 #include "ui/ThemeButton.h"
 
 #include <gtest/gtest.h>

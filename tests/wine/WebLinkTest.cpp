@@ -1,8 +1,8 @@
 // The web-link class as hosts meet it: created by class id from the registered module, its URLs,
 // the partner id from the host's policy provider, the server setting and the opening of pages.
 
-#include "advertising/AdvertisingPolicy.h"
-#include "advertising/OpenUrl.h"
+#include "advertising/AdvertisingPolicyWin.h"
+#include "advertising/OpenUrlWin.h"
 #include "advertising/WebLinkUrl.h"
 #include "advertising/WebLinkUrlWin.h"
 

@@ -1,8 +1,12 @@
 // Strings, message boxes, dialogs, menus, combo boxes and property sheets in the UI language,
 // with real windows and the test's own German and French dictionary.
 
-#include "support/TestRegistry.h"
+#include "support/DictionaryAppFixture.h"
 
+#include "application/ModuleLanguage.h"
+#include "application/QuorlWinApp.h"
+#include "application/TranslatedStringWin.h"
+#include "application/WindowTranslation.h"
 #include "framework/ComboBox.h"
 #include "framework/DataExchange.h"
 #include "framework/Dialog.h"
@@ -10,12 +14,6 @@
 #include "framework/MessageMap.h"
 #include "framework/PropertySheet.h"
 #include "framework/WinApp.h"
-#include "language/AutoMenu.h"
-#include "language/ModuleLanguage.h"
-#include "language/OriginalTextCache.h"
-#include "language/TranslatedString.h"
-#include "language/WindowTranslation.h"
-#include "module/QuorlWinApp.h"
 
 #include "support/CountingPage.h"
 #include "support/OfferDialogDriver.h"
@@ -128,30 +126,15 @@ public:
     }
 };
 
-class TranslationFixture : public ::testing::Test {
+class TranslationFixture : public DictionaryAppFixture {
 protected:
+    TranslationFixture() : DictionaryAppFixture(kAppName) {}
+
     static void SetUpTestSuite()
     {
         INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_USEREX_CLASSES | ICC_STANDARD_CLASSES};
         ::InitCommonControlsEx(&classes);
     }
-    void SetUp() override
-    {
-        testreg::DeleteTree(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl");
-        ASSERT_TRUE(AfxWinInit(::GetModuleHandleW(nullptr)));
-        m_app.SetRegistryKey(L"Quorl");
-        m_app.GetSession()->SetDictionaryResourceId(kModuleDictionaryResourceId);
-        // Each test's application starts afresh: its first language switches it to the dictionary.
-        GetModuleLanguageLock().Set(0);
-    }
-    void TearDown() override
-    {
-        SetLanguage("ENG");
-        testreg::DeleteTree(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl");
-    }
-    static void SetLanguage(const char* code) { ASSERT_TRUE(SetModuleLanguage(LanguageFromCode(code))) << code; }
-
-    CQuorlWinApp m_app{kAppName};
 };
 
 TEST_F(TranslationFixture, StringsLoadInTheUiLanguage)

@@ -1,7 +1,9 @@
 // Demo host: a small application window that creates the module's special-offer class through COM
-// after regsvr32 and asks it to show an offer, as a product of the family would.
+// after regsvr32 and asks it to show an offer, as a product of the family would; or, with --advert,
+// sets the language through the special offer and shows a generic advert message.
 //
 //   demo_host.exe [offer id] [language code] [--product NAME] [--shown-file PATH] [--close-file PATH]
+//   demo_host.exe --advert MESSAGE_ID [language code] [...]
 //
 // Defaults: offer 1 in English. --shown-file is written with the dialog's screen rectangle once the
 // offer's dialog is on screen, and the dialog is closed as soon as --close-file exists (for scripted
@@ -22,6 +24,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,7 @@ constexpr UINT_PTR kWatchTimer = 1;
 
 struct Options {
     long offerId = 1;
+    long advertId = 0; // 0: show the offer
     std::wstring language = L"ENG";
     std::wstring product = L"Vexo Starter";
     std::wstring shownFile;
@@ -49,7 +53,7 @@ Options ParseOptions()
     int count = 0;
     const std::unique_ptr<LPWSTR, LocalFreer> argv(CommandLineToArgvW(GetCommandLineW(), &count));
     LPWSTR* const args = argv.get();
-    int position = 0;
+    std::vector<std::wstring> positional;
     for (int i = 1; args != nullptr && i < count; ++i) {
         const std::wstring arg = args[i];
         const bool hasValue = i + 1 < count;
@@ -59,11 +63,17 @@ Options ParseOptions()
             options.shownFile = args[++i];
         else if (arg == L"--close-file" && hasValue)
             options.closeFile = args[++i];
-        else if (position == 0 && ++position)
-            options.offerId = std::wcstol(arg.c_str(), nullptr, 10);
-        else if (position == 1 && ++position)
-            options.language = arg;
+        else if (arg == L"--advert" && hasValue)
+            options.advertId = std::wcstol(args[++i], nullptr, 10);
+        else
+            positional.push_back(arg);
     }
+    // A message takes only the language; an offer takes its id first.
+    std::size_t next = 0;
+    if (options.advertId == 0 && next < positional.size())
+        options.offerId = std::wcstol(positional[next++].c_str(), nullptr, 10);
+    if (next < positional.size())
+        options.language = positional[next];
     return options;
 }
 
@@ -101,8 +111,40 @@ void WatchDialog(HWND host)
         PostMessageW(dialog, WM_CLOSE, 0, 0);
 }
 
+/// Sets the module language through the special offer, then shows the message through the trigger.
+HRESULT ShowAdvert(HWND host, long* result)
+{
+    IAdverSessionLanguage* language = nullptr;
+    HRESULT hr = CoCreateInstance(CLSID_SpecialOffer, nullptr, CLSCTX_INPROC_SERVER, IID_IAdverSessionLanguage,
+                                  reinterpret_cast<void**>(&language));
+    if (language != nullptr) {
+        const UniqueBstr code(SysAllocString(g_options.language.c_str()));
+        hr = language->SetLanguage(code.get());
+        language->Release();
+        std::printf("SetLanguage(%ls): 0x%08lX\n", g_options.language.c_str(), static_cast<unsigned long>(hr));
+    }
+    IGenericDlgTrigger* trigger = nullptr;
+    hr = CoCreateInstance(CLSID_DownloadAndActivationTriggers, nullptr, CLSCTX_INPROC_SERVER, IID_IGenericDlgTrigger,
+                          reinterpret_cast<void**>(&trigger));
+    std::printf("Generic dialog trigger created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
+    if (trigger == nullptr)
+        return hr;
+    hr = trigger->ShowDialog(static_cast<GenericAdverMessageId>(g_options.advertId), host, 0, result);
+    trigger->Release();
+    std::printf("ShowDialog(%ld): 0x%08lX, dialog result %ld\n", g_options.advertId, static_cast<unsigned long>(hr),
+                *result);
+    return hr;
+}
+
 void ShowOffer(HWND host)
 {
+    if (g_options.advertId != 0) {
+        long result = 0;
+        const HRESULT hr = ShowAdvert(host, &result);
+        std::fflush(stdout);
+        PostQuitMessage(SUCCEEDED(hr) ? 0 : 2);
+        return;
+    }
     ISpecialOffer* offer = nullptr;
     HRESULT hr = CoCreateInstance(CLSID_SpecialOffer, nullptr, CLSCTX_INPROC_SERVER, IID_ISpecialOffer,
                                   reinterpret_cast<void**>(&offer));
@@ -134,8 +176,9 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         const HDC dc = BeginPaint(window, &paint);
         RECT client;
         GetClientRect(window, &client);
-        const std::wstring text = L"Demo host: showing special offer " + std::to_wstring(g_options.offerId) +
-                                  L" in " + g_options.language + L".";
+        const std::wstring what = g_options.advertId != 0 ? L"advert message " + std::to_wstring(g_options.advertId)
+                                                          : L"special offer " + std::to_wstring(g_options.offerId);
+        const std::wstring text = L"Demo host: showing " + what + L" in " + g_options.language + L".";
         SetBkMode(dc, TRANSPARENT);
         DrawTextW(dc, text.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         EndPaint(window, &paint);

@@ -1,5 +1,5 @@
 # Sourced by the demo and screenshot scripts, inside a running X display and wineserver of the
-# environment of tools/wine-env.sh.
+# environment of tools/wine-env.sh; the screenshot scripts set out (the output folder) first.
 # capture_offer OUTPUT.png DEMO_ARGS...: runs the demo host, saves the offer's dialog as OUTPUT.png
 # (the whole screen when no dialog came up), closes it and waits for the host.
 . "$(dirname "${BASH_SOURCE[0]}")/../wine-env.sh"
@@ -27,5 +27,20 @@ capture_offer() {
   local rc=$?
   rm -rf "$work"
   [ -f "$out" ] && echo "Screenshot: $out"
+  return $rc
+}
+
+# capture_languages NAME DEMO_ARGS...: capture_offer in English, German and Japanese, each in its own
+# locale, with the language code after DEMO_ARGS, as $out/NAME-<code>.png; fails when one is missing.
+capture_languages() {
+  local name=$1; shift
+  local rc=0 entry code locale png
+  for entry in "ENG en_US.UTF-8" "DEU de_DE.UTF-8" "JPN ja_JP.UTF-8"; do
+    read -r code locale <<<"$entry"
+    png=$out/$name-$code.png
+    rm -f "$png"
+    (brenthax_wine_locale "$locale"; capture_offer "$png" "$@" "$code" >/dev/null)
+    [ -f "$png" ] && echo "Screenshot: $png" || rc=1
+  done
   return $rc
 }

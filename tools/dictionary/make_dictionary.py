@@ -383,6 +383,19 @@ def dictionary_bytes(encoded):
     return b"".join(parts)
 
 
+
+def write_partial_dictionary(output, translations):
+    """Writes a dictionary of a test's own texts: translations maps each English text to {code: text};
+    every language it does not name keeps the English text."""
+    entries = []
+    for english, named in translations.items():
+        texts = {code: english for code, _ in LANGUAGES}
+        texts.update(named)
+        entries.append((english, texts))
+    output = Path(output)
+    output.parent.mkdir(parents=True, exist_ok=True)
+    output.write_bytes(dictionary_bytes(encode_entries(entries)))
+
 def reference_bytes(entries):
     """Returns UTF-16LE zero-terminated texts: per entry in dictionary order its source, then code and text
     for each language; what a correct conversion of the dictionary must give back."""

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the theme button tests' glyphs: 24 x 24 bitmaps on a magenta (or red) mask colour, and an
-icon with 16 x 16 and 32 x 32 images. Usage: make_test_glyphs.py OUTPUT_DIRECTORY"""
+"""Writes the kit tests' images: the theme button tests' glyphs (24 x 24 bitmaps on a magenta (or
+red) mask colour), an icon with 16 x 16 and 32 x 32 images, and the branded dialog tests' banner
+(20 x 40: 20 blue rows over 20 green ones). Usage: make_test_glyphs.py OUTPUT_DIRECTORY"""
 
 import math
 import struct
@@ -115,6 +116,8 @@ def main():
     for name, pixels in glyphs.items():
         (out / name).write_bytes(bmp24(pixels, 24, 24))
     (out / "dot.ico").write_bytes(ico([16, 32]))
+    bands = [[(0, 0, 255)] * 20 for _ in range(20)] + [[(0, 160, 0)] * 20 for _ in range(20)]
+    (out / "banner_bands.bmp").write_bytes(bmp24(bands, 20, 40))
 
 
 if __name__ == "__main__":

@@ -7,19 +7,11 @@
 
 # The offers with a dialog template, in the order of the offer table.
 offers=(1 20 21 22 23 100 150 500)
-# Language code of the module and the locale its process runs in.
-languages=("ENG en_US.UTF-8" "DEU de_DE.UTF-8" "JPN ja_JP.UTF-8")
 
 . "$root/tools/demo/capture-offer.sh"
 wine regsvr32 /s "$bin/Brenthax2.dll" || exit 1
 rc=0
 for offer in "${offers[@]}"; do
-  for entry in "${languages[@]}"; do
-    read -r code locale <<<"$entry"
-    png=$out/offer-$offer-$code.png
-    rm -f "$png"
-    (brenthax_wine_locale "$locale"; capture_offer "$png" "$offer" "$code" >/dev/null)
-    [ -f "$png" ] && echo "Screenshot: $png" || rc=1
-  done
+  capture_languages "offer-$offer" "$offer" || rc=1
 done
 exit $rc

@@ -1,14 +1,16 @@
 #pragma once
 
-// Test support for the special-offer dialog as a host meets it: a host window on the test's
-// thread, and a driver thread that waits for the dialog that a blocking call shows, reads what the
-// user sees, acts like the user and lets the call return.
+// Test support for the module's dialogs as a host meets them: a host window on the test's thread,
+// and a driver thread that waits for the dialog that a blocking call shows, reads what the user
+// sees (the special offer's named parts, and every child control by id), acts like the user and
+// lets the call return.
 
 #include <windows.h>
 #include <richedit.h>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -52,10 +54,23 @@ private:
 /// A range of characters [first, last) of the body that carries an effect.
 using Range = std::pair<int, int>;
 
+/// What the user sees of one child control.
+struct ControlView
+{
+    std::wstring className;
+    std::wstring text; // a rich edit's as BodyText gives it
+    bool visible = false;
+    bool checked = false;
+    bool bold = false;       // its font's weight is bold or heavier
+    bool ownerDrawn = false; // a button that draws itself
+    std::vector<Range> boldRanges; // of a rich edit
+};
+
 /// What the user sees of the dialog.
 struct DialogView
 {
     bool shown = false;
+    std::map<int, ControlView> controls;
     std::wstring caption;
     std::wstring title;
     std::wstring body;
@@ -122,10 +137,43 @@ inline std::wstring BodyText(HWND edit)
     return out;
 }
 
+inline ControlView ReadControl(HWND control)
+{
+    ControlView view;
+    wchar_t name[64] = {};
+    ::GetClassNameW(control, name, static_cast<int>(std::size(name)));
+    view.className = name;
+    const bool richEdit = view.className.rfind(L"RichEdit", 0) == 0;
+    view.text = richEdit ? BodyText(control) : TextOf(control);
+    if (richEdit)
+        view.boldRanges = BoldRanges(control);
+    view.visible = ::IsWindowVisible(control) != FALSE;
+    LOGFONTW font = {};
+    const auto handle = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
+    view.bold = handle != nullptr && ::GetObjectW(handle, sizeof font, &font) != 0 && font.lfWeight >= FW_BOLD;
+    if (view.className == L"Button") {
+        const LONG_PTR style = ::GetWindowLongPtrW(control, GWL_STYLE);
+        view.ownerDrawn = (style & BS_TYPEMASK) == BS_OWNERDRAW;
+        view.checked = ::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    return view;
+}
+
+inline BOOL CALLBACK ReadControlProc(HWND control, LPARAM param)
+{
+    auto& view = *reinterpret_cast<DialogView*>(param);
+    const int id = ::GetDlgCtrlID(control);
+    // Unnamed decoration (id -1 or 0xFFFF) is not what a test asks for.
+    if (id != -1 && id != 0xFFFF)
+        view.controls[id] = ReadControl(control);
+    return TRUE;
+}
+
 inline DialogView Read(HWND dialog)
 {
     DialogView view;
     view.shown = true;
+    ::EnumChildWindows(dialog, ReadControlProc, reinterpret_cast<LPARAM>(&view));
     view.caption = TextOf(dialog);
     view.title = TextOf(::GetDlgItem(dialog, kTitle));
     const HWND body = ::GetDlgItem(dialog, kBody);
@@ -142,6 +190,31 @@ inline DialogView Read(HWND dialog)
     view.owner = ::GetWindow(dialog, GW_OWNER);
     view.ownerEnabled = view.owner != nullptr && ::IsWindowEnabled(view.owner);
     return view;
+}
+
+/// Body mark-up as the user sees it: the text without its bold tags and where the bold runs.
+struct Shown
+{
+    std::wstring text;
+    std::vector<Range> bold;
+};
+
+inline Shown Render(const std::wstring& markup)
+{
+    Shown shown;
+    int boldFrom = -1;
+    for (std::size_t i = 0; i < markup.size();) {
+        if (markup.compare(i, 3, L"<B>") == 0) {
+            boldFrom = static_cast<int>(shown.text.size());
+            i += 3;
+        } else if (markup.compare(i, 4, L"</B>") == 0) {
+            shown.bold.emplace_back(boldFrom, static_cast<int>(shown.text.size()));
+            i += 4;
+        } else {
+            shown.text += markup[i++];
+        }
+    }
+    return shown;
 }
 
 inline BOOL CALLBACK FindDialogProc(HWND window, LPARAM param)

@@ -34,16 +34,8 @@ ENTRIES = {
 
 
 def main():
-    entries = []
-    for english, (german, french) in ENTRIES.items():
-        texts = {code: english for code, _ in md.LANGUAGES}
-        texts["DEU"] = german
-        texts["FRA"] = french
-        entries.append((english, texts))
-    output = Path(sys.argv[1])
-    output.parent.mkdir(parents=True, exist_ok=True)
-    output.write_bytes(md.dictionary_bytes(md.encode_entries(entries)))
-
+    md.write_partial_dictionary(
+        sys.argv[1], {english: {"DEU": german, "FRA": french} for english, (german, french) in ENTRIES.items()})
 
 if __name__ == "__main__":
     main()

@@ -1,0 +1,48 @@
+#include "application/HelpFileSearchWin.h"
+
+#include "application/HelpFileSearch.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+struct FindCloser {
+    void operator()(HANDLE find) const noexcept { ::FindClose(find); }
+};
+using UniqueFind = std::unique_ptr<std::remove_pointer_t<HANDLE>, FindCloser>;
+
+bool PathExists(const std::wstring& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsFile(const std::wstring& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::optional<std::wstring> FirstMatch(const std::wstring& pattern)
+{
+    WIN32_FIND_DATAW data{};
+    const HANDLE first = ::FindFirstFileW(pattern.c_str(), &data);
+    if (first == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    const UniqueFind find(first);
+    do {
+        // A directory named like a help file is none.
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            return std::wstring(data.cFileName);
+    } while (::FindNextFileW(find.get(), &data));
+    return std::nullopt;
+}
+
+} // namespace
+
+BOOL FindHelpFile(std::wstring& path, const std::wstring& directory, const std::wstring& winHelpBase,
+                  const std::wstring& htmlHelpBase, const LanguageId& language, const std::wstring& plainName)
+{
+    const HelpFileSystem files{PathExists, IsFile, FirstMatch};
+    return FindHelpFile(path, directory, winHelpBase, htmlHelpBase, language, plainName, files) ? TRUE : FALSE;
+}

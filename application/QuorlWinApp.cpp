@@ -1,0 +1,127 @@
+#include "application/QuorlWinApp.h"
+
+#include "application/AppSession.h"
+#include "application/HelpFileSearchWin.h"
+#include "application/TranslatedStringWin.h"
+#include "framework/ModuleFileName.h"
+#include "language/WishedLanguagesWin.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <new>
+
+IMPLEMENT_DYNAMIC(CQuorlWinApp, CWinApp)
+
+CQuorlWinApp::CQuorlWinApp(const wchar_t* appName) : CWinApp(appName)
+{
+    // Without memory the application still loads; every language operation then fails.
+    try {
+        m_session = std::make_unique<CAppSession>(this, LanguageModeType::BuiltIn);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+CQuorlWinApp::~CQuorlWinApp()
+{
+    m_session.reset();
+}
+
+LanguageModeType CQuorlWinApp::GetLanguageModeType() const noexcept
+{
+    return m_session ? m_session->GetLanguageModeType() : LanguageModeType::BuiltIn;
+}
+
+LanguageId CQuorlWinApp::GetCurrentLanguage() const noexcept
+{
+    return m_session ? m_session->GetCurrentLanguage() : LanguageId();
+}
+
+std::uint32_t CQuorlWinApp::GetDictionaryResourceId() const noexcept
+{
+    return m_session ? m_session->GetDictionaryResourceId() : static_cast<std::uint32_t>(E_FAIL);
+}
+
+BOOL CQuorlWinApp::InitLanguage(LanguageModeType type, std::uint32_t dictionaryResourceId)
+{
+    if (!m_session)
+        return FALSE;
+    if (m_session->GetLanguageModeType() != type)
+        m_session->SetLanguageMode(type);
+    return SelectWishedLanguage(dictionaryResourceId);
+}
+
+BOOL CQuorlWinApp::SelectWishedLanguage(std::uint32_t dictionaryResourceId)
+{
+    if (!m_session)
+        return FALSE;
+    ::InitCommonControls();
+    DebugLog("Retrieve the wished language list for this application from VexoNLS and try all the languages");
+    WishedLanguageList list;
+    GetWishedLanguages(m_pszProfileName, list);
+    return m_session->TryLanguages(list, dictionaryResourceId);
+}
+
+BOOL CQuorlWinApp::TrySetLanguage(const LanguageId& language)
+{
+    if (!m_session)
+        return FALSE;
+    CLanguageMode* mode = m_session->GetLanguageMode();
+    const BOOL ok = mode != nullptr && mode->SetLanguage(language);
+    DebugLog(ok ? "bOK=true" : "bOK=false");
+    if (!ok)
+        return FALSE;
+    m_session->SetCurrentLanguage(language);
+
+    std::wstring name = m_pszAppName != nullptr ? m_pszAppName : L"";
+    name.erase(std::remove(name.begin(), name.end(), L' '), name.end());
+    const std::wstring base = name + L'_';
+    std::wstring found;
+    if (FindHelpFile(found, GetHostExeDirectory(), base, base, language, name))
+        SetHelpFilePath(found.c_str());
+    return TRUE;
+}
+
+HRESULT CQuorlWinApp::LoadProductTexts() noexcept
+{
+    // The texts would come from an outside component that no operation of this module names.
+    return E_FAIL;
+}
+
+HRESULT CQuorlWinApp::GetProductNameText(CString& name) const
+{
+    name = m_pszAppName;
+    return S_OK;
+}
+
+int CQuorlWinApp::DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId)
+{
+    std::wstring translation;
+    if (LookUpTranslation(prompt, translation))
+        return CWinApp::DoMessageBox(translation.c_str(), type, helpId);
+    return CWinApp::DoMessageBox(prompt, type, helpId);
+}
+
+HRESULT CQuorlWinApp::GetProductInfoText(CString& info) const
+{
+    info.Empty();
+    return S_OK;
+}
+
+CQuorlWinApp* GetQuorlWinApp() noexcept
+{
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr || !app->IsKindOf(RUNTIME_CLASS(CQuorlWinApp)))
+        return nullptr;
+    return static_cast<CQuorlWinApp*>(app);
+}
+
+std::wstring GetHostExeDirectory()
+{
+    const std::wstring path = ReadModuleFileName(nullptr, 1040);
+    const std::size_t separator = path.find_last_of(L"\\/");
+    if (separator != std::wstring::npos)
+        return path.substr(0, separator + 1);
+    // A bare "C:name" keeps its drive.
+    return (path.size() >= 2 && path[1] == L':') ? path.substr(0, 2) : std::wstring();
+}

@@ -1,8 +1,0 @@
-#include "presentation/DownloadAndActivationTriggers.h"
-
-STDMETHODIMP CDownloadAndActivationTriggers::ShowDialog(GenericAdverMessageId, HWND, long, long*)
-{
-    return E_NOTIMPL;
-}
-
-OBJECT_ENTRY_AUTO(CLSID_DownloadAndActivationTriggers, CDownloadAndActivationTriggers)
