@@ -21,11 +21,18 @@ LONG ReadRegistryDefaultValue(HKEY root, const wchar_t* subkey, wchar_t* buffer,
     // The value need not carry its terminator: read at most capacity characters and terminate here.
     const DWORD characters = capacity < MAXDWORD / sizeof(wchar_t) ? capacity : MAXDWORD / sizeof(wchar_t);
     DWORD size = characters * sizeof(wchar_t);
-    const LONG read = ::RegQueryValueExW(key.get(), nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
+    DWORD type = REG_NONE;
+    const LONG read = ::RegQueryValueExW(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
     if (read != ERROR_SUCCESS)
     {
         buffer[0] = L'\0';
         return read;
+    }
+    // Program ids and shell commands are text; an expandable one is read as it stands.
+    if (type != REG_SZ && type != REG_EXPAND_SZ)
+    {
+        buffer[0] = L'\0';
+        return ERROR_INVALID_DATATYPE;
     }
     const std::size_t length = ::wcsnlen(buffer, size / sizeof(wchar_t));
     if (length >= characters)
@@ -42,8 +49,11 @@ CString ReadRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name
     CRegKey key;
     if (::RegOpenKeyExW(root, subkey, 0, KEY_READ, key.put()) != ERROR_SUCCESS)
         return defaultValue;
+    DWORD type = REG_NONE;
     DWORD size = 0;
-    if (::RegQueryValueExW(key.get(), name, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
+    // The size comes from the registry: bound it before a buffer is made for it.
+    if (::RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ
+        || size > kMaxRegistryStringLength * sizeof(wchar_t))
         return defaultValue;
     std::wstring text;
     try
@@ -57,8 +67,10 @@ CString ReadRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name
     }
     DWORD readSize = size;
     // A value that grew since the size was asked gives ERROR_MORE_DATA: the default, never an overrun.
-    if (::RegQueryValueExW(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()), &readSize)
-        != ERROR_SUCCESS)
+    // One that changed its type meanwhile is not taken either.
+    if (::RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &readSize)
+            != ERROR_SUCCESS
+        || type != REG_SZ)
         return defaultValue;
     text.resize(::wcsnlen(text.data(), readSize / sizeof(wchar_t)));
     return CString(std::move(text));
