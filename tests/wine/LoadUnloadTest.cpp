@@ -11,7 +11,9 @@
 
 #include <oleauto.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <functional>
 #include <string>
 
@@ -21,7 +23,7 @@ namespace
 /// process out of slots. BRENTHAX_SOAK asks for the long form.
 int Cycles()
 {
-    return std::getenv("BRENTHAX_SOAK") != nullptr ? 20000 : 1200;
+    return std::getenv("BRENTHAX_SOAK") != nullptr ? 100000 : 1200;
 }
 
 /// Creates and releases a web link through COM, then lets COM unload what nothing uses.
@@ -98,6 +100,7 @@ TEST_F(LoadUnload, EndlessCyclesKeepTheProcessFlat)
             ASSERT_TRUE(way.cycle()) << "cycle " << i;
 
         const resources::Snapshot after;
+        std::printf("%s: %d cycles\n", way.name, cycles);
         EXPECT_GE(after.freeTlsSlots + 2, before.freeTlsSlots) << cycles << " cycles";
         EXPECT_LE(after.handles, before.handles + 8) << cycles << " cycles";
         EXPECT_LE(after.privateBytes, before.privateBytes + (1u << 20)) << cycles << " cycles";
@@ -106,16 +109,22 @@ TEST_F(LoadUnload, EndlessCyclesKeepTheProcessFlat)
 
 TEST_F(LoadUnload, UnloadIsStillAnsweredHonestly)
 {
-    LoadedModule module;
-    ASSERT_NE(module.handle(), nullptr);
+    auto module = std::make_unique<LoadedModule>();
+    ASSERT_NE(module->handle(), nullptr);
+    const HMODULE base = module->handle();
     IClassFactory* factory = nullptr;
-    ASSERT_EQ(module.getClassObject(CLSID_WebLink, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+    ASSERT_EQ(module->getClassObject(CLSID_WebLink, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
     IUnknown* object = nullptr;
     ASSERT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, reinterpret_cast<void**>(&object)), S_OK);
     factory->Release();
-    EXPECT_EQ(module.canUnloadNow(), S_FALSE) << "an object is alive";
+    EXPECT_EQ(module->canUnloadNow(), S_FALSE) << "an object is alive";
     object->Release();
-    EXPECT_EQ(module.canUnloadNow(), S_OK);
+    EXPECT_EQ(module->canUnloadNow(), S_OK);
+
+    // The last FreeLibrary leaves the module where it is.
+    ::CoFreeUnusedLibrariesEx(0, 0);
+    module.reset();
+    EXPECT_EQ(::GetModuleHandleW(L"Brenthax2.dll"), base);
 }
 
 TEST_F(LoadUnload, OffersStillShowAfterTheCycles)

@@ -11,7 +11,8 @@ brenthax_add_wine_test(hostile_host SOURCES HostileHostTest.cpp LIBS brenthax_ho
 add_dependencies(test_hostile_host Brenthax2)
 set_tests_properties(hostile_host PROPERTIES RESOURCE_LOCK quorl_user_key)
 
-# Sixteen threads at once; the long form (make soak) makes 10,000 direct calls a thread.
+# Sixteen threads at once; the long form (make soak) makes 10,000 direct calls a thread, and
+# load_unload 100,000 cycles each way.
 brenthax_add_wine_test(threads SOURCES ThreadsTest.cpp LIBS brenthax_host_ids advapi32 LABELS soak
     FIXTURES dll_registered)
 add_dependencies(test_threads Brenthax2)
