@@ -2,7 +2,7 @@
 
 #include "advertising/AdvertisingPolicy.h"
 #include "advertising/RegistryValues.h"
-#include "framework/UniqueBstr.h"
+#include "framework/Handles.h"
 
 #include <oleauto.h>
 

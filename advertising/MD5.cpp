@@ -1,9 +1,10 @@
 #include "advertising/MD5.h"
 
+#include "framework/UniqueAny.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace
 {
@@ -144,11 +145,6 @@ void WriteDigestText(MD5Context* context, char* text) noexcept
         WriteHexByte(text + i * 2, digest[i], false);
     text[kMD5DigestSize * 2] = '\0';
 }
-
-struct FileCloser
-{
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
 } // namespace
 
 void MD5Hex(const void* bytes, std::size_t length, char* text) noexcept
@@ -165,7 +161,7 @@ void MD5FileHex(const char* path, char* text) noexcept
 {
     if (path == nullptr || text == nullptr)
         return;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
+    const framework::UniqueFile file(std::fopen(path, "rb"));
     if (!file)
         return;
     MD5Context context;

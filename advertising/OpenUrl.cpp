@@ -33,11 +33,16 @@ bool IsWebUrl(std::wstring_view text)
     return StartsWithIgnoringAsciiCase(text, L"http:") || StartsWithIgnoringAsciiCase(text, L"https:");
 }
 
+bool IsMailtoUri(std::wstring_view text)
+{
+    return StartsWithIgnoringAsciiCase(text, kMailtoScheme);
+}
+
 std::optional<std::wstring> MailtoUri(std::wstring_view address)
 {
     if (address.find(L'@') == std::wstring_view::npos)
         return std::nullopt;
-    if (StartsWithIgnoringAsciiCase(address, kMailtoScheme))
+    if (IsMailtoUri(address))
         return std::wstring(address);
     std::wstring uri(kMailtoScheme);
     uri += address;

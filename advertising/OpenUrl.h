@@ -9,6 +9,9 @@
 /// Tells whether text begins with the scheme "http:" or "https:", in any case.
 bool IsWebUrl(std::wstring_view text);
 
+/// Tells whether text begins with the scheme "mailto:", in any case.
+bool IsMailtoUri(std::wstring_view text);
+
 /// Returns the mailto URI for a mail address: "mailto:" put in front unless the address begins
 /// with it (in any case); none when the address has no "@".
 std::optional<std::wstring> MailtoUri(std::wstring_view address);

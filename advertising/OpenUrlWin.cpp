@@ -3,11 +3,11 @@
 #include "advertising/OpenUrl.h"
 #include "advertising/RegistryValues.h"
 #include "advertising/WebLinkUrlWin.h"
+#include "framework/ComBoundary.h"
 #include "framework/StartProcess.h"
 
 #include <shellapi.h>
 
-#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,43 +73,28 @@ UINT OpenURL(const wchar_t* url, int showCommand, BOOL mail) noexcept
         return OpenMailTo(url);
     if (!IsWebUrl(url))
         return 0;
-    try
-    {
+    return NoThrow(0, [&] {
         return OpenInBrowser(url, showCommand);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return 0;
-    }
+    });
 }
 
 UINT OpenMailTo(const wchar_t* address) noexcept
 {
     if (address == nullptr)
         return 0;
-    try
-    {
+    return NoThrow(0, [&]() -> UINT {
         const auto uri = MailtoUri(address);
         if (!uri)
             return 0;
         // The shell puts the address into the mail program's command: nothing in it may end an argument.
         return ShellOpen(::GetDesktopWindow(), L"open", CommandLineSafeUri(*uri), L"", SW_SHOW);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return 0;
-    }
+    });
 }
 
 BOOL OpenWebLink(long topicId, const wchar_t* language) noexcept
 {
-    try
-    {
+    return NoThrow(FALSE, [&] {
         const CString url = GetWebLinkURLForTopic(topicId, language);
         return OpenURL(url, SW_SHOW, FALSE) > 32;
-    }
-    catch (const std::bad_alloc&)
-    {
-        return FALSE;
-    }
+    });
 }

@@ -2,7 +2,7 @@
 
 #include "advertising/RC4.h"
 #include "advertising/RegistryValues.h"
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 
 #include <windows.h>
 #include <string>

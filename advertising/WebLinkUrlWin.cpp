@@ -3,22 +3,14 @@
 #include "advertising/AdvertisingPolicyWin.h"
 #include "advertising/RegistryValues.h"
 #include "advertising/WebLinkUrl.h"
-#include "framework/UniqueBstr.h"
+#include "framework/ComPtr.h"
+#include "framework/Handles.h"
 
 #include "brenthax.h"
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
-
-namespace
-{
-struct ReleaseDeleter
-{
-    void operator()(IUnknown* object) const noexcept { object->Release(); }
-};
-} // namespace
 
 CString GetWebLinkBaseAddress()
 {
@@ -37,20 +29,23 @@ BOOL BuildWebLinkURL(CString& url, int webZone, const wchar_t* language, long to
     return TRUE;
 }
 
+HRESULT QueryWebLinkURL(long topicId, BSTR language, BSTR* url, DWORD context)
+{
+    CComPtr<IWebLink> link;
+    if (FAILED(::CoCreateInstance(CLSID_WebLink, nullptr, context, IID_IWebLink, link.PutVoid())) || !link)
+        return E_FAIL;
+    HRESULT hr = link->SetLink(topicId, language);
+    if (SUCCEEDED(hr))
+        hr = link->GetURL(url);
+    return hr;
+}
+
 CString GetWebLinkURLForTopic(long topicId, const wchar_t* language)
 {
-    IWebLink* raw = nullptr;
-    if (FAILED(::CoCreateInstance(CLSID_WebLink, nullptr, CLSCTX_ALL, IID_IWebLink, reinterpret_cast<void**>(&raw)))
-        || raw == nullptr)
-        return CString();
-    const std::unique_ptr<IWebLink, ReleaseDeleter> link(raw);
-    CString result;
     const UniqueBstr code(::SysAllocString(language != nullptr ? language : L""));
     BSTR text = nullptr;
-    if (code && SUCCEEDED(link->SetLink(topicId, code.get())) && SUCCEEDED(link->GetURL(&text)))
-    {
-        const UniqueBstr url(text);
-        result = CString(url.get(), static_cast<int>(::SysStringLen(url.get())));
-    }
-    return result;
+    if (!code || FAILED(QueryWebLinkURL(topicId, code.get(), &text)))
+        return CString();
+    const UniqueBstr url(text);
+    return CString(url.get(), static_cast<int>(::SysStringLen(url.get())));
 }

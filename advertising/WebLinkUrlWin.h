@@ -19,6 +19,11 @@ CString GetWebLinkBaseAddress();
 /// empty), with the host policy's partner id; always TRUE.
 BOOL BuildWebLinkURL(CString& url, int webZone, const wchar_t* language, long topicId);
 
+/// Sets url to the URL of a topic in a language from a new object of the module's web-link class
+/// (created in the context given): E_FAIL when the object cannot be had, else the result of the
+/// last of its calls (SetLink, then GetURL when that succeeded).
+HRESULT QueryWebLinkURL(long topicId, BSTR language, BSTR* url, DWORD context = CLSCTX_ALL);
+
 /// Returns the URL of a topic in a language from the module's web-link class through COM, or an
 /// empty text when the object cannot be had or a call fails.
 CString GetWebLinkURLForTopic(long topicId, const wchar_t* language);

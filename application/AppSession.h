@@ -1,11 +1,16 @@
 #pragma once
 
+#include "framework/ComPtr.h"
+#include "framework/String.h"
 #include "language/LanguageId.h"
 #include "language/LanguageModes.h"
 #include "language/LanguageModesWin.h"
 #include "language/WishedLanguages.h"
 
 #include <windows.h>
+
+#include "brenthax.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -19,7 +24,8 @@ class CAppSession {
 public:
     /// Starts a session of app with a mode object of the given type and no language.
     CAppSession(CQuorlWinApp* app, LanguageModeType modeType) noexcept;
-    /// Deletes the mode object, then ends COM if this session started it on this thread.
+    /// Deletes the mode object, gives back the product-information component, then ends COM if
+    /// this session started it on this thread. At process exit the component is left alone.
     ~CAppSession();
     CAppSession(const CAppSession&) = delete;
     CAppSession& operator=(const CAppSession&) = delete;
@@ -27,6 +33,17 @@ public:
     /// Initialises COM (single-threaded apartment) on the calling thread unless this session already
     /// did; answers whether it is initialised (S_FALSE counts as success).
     BOOL InitializeCom() noexcept;
+
+    /// Connects to the outside product-information component once: its main interface, its item
+    /// object and its second object's interface. TRUE when connected; a failed step keeps nothing.
+    BOOL ConnectProductInfo() noexcept;
+    /// Tells whether the connection to the product-information component stands.
+    BOOL IsProductInfoConnected() const noexcept { return m_connected; }
+
+    /// Whether the product texts were loaded, and the texts themselves.
+    BOOL AreProductTextsLoaded() const noexcept { return m_productTextsLoaded; }
+    const CString& GetProductName() const noexcept { return m_productName; }
+    const CString& GetProductInfo() const noexcept { return m_productInfo; }
 
     /// Returns the current UI language, none until one is set; any thread may read it.
     LanguageId GetCurrentLanguage() const noexcept { return m_currentLanguage.load(); }
@@ -60,6 +77,13 @@ private:
     std::uint32_t m_dictionaryResourceId = 0;
     // Every mode object the session holds is its own.
     std::unique_ptr<CLanguageMode> m_languageMode;
+    BOOL m_productTextsLoaded = FALSE;
+    CString m_productName;
+    CString m_productInfo;
+    BOOL m_connected = FALSE;
+    CComPtr<IProductInformation> m_component;
+    CComPtr<IProductInformationItem> m_componentItem;
+    CComPtr<IProductInformationExtra> m_componentExtra;
     LanguageModeType m_languageModeType;
     BOOL m_comInitialized = FALSE;
     // COM can only be uninitialised on the thread that initialised it.

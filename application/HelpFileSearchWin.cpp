@@ -1,16 +1,9 @@
 #include "application/HelpFileSearchWin.h"
 
 #include "application/HelpFileSearch.h"
-
-#include <memory>
-#include <type_traits>
+#include "framework/Handles.h"
 
 namespace {
-
-struct FindCloser {
-    void operator()(HANDLE find) const noexcept { ::FindClose(find); }
-};
-using UniqueFind = std::unique_ptr<std::remove_pointer_t<HANDLE>, FindCloser>;
 
 bool PathExists(const std::wstring& path)
 {

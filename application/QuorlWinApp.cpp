@@ -3,23 +3,20 @@
 #include "application/AppSession.h"
 #include "application/HelpFileSearchWin.h"
 #include "application/TranslatedStringWin.h"
+#include "framework/ComBoundary.h"
 #include "framework/ModuleFileName.h"
 #include "language/WishedLanguagesWin.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <new>
 
 IMPLEMENT_DYNAMIC(CQuorlWinApp, CWinApp)
 
 CQuorlWinApp::CQuorlWinApp(const wchar_t* appName) : CWinApp(appName)
 {
     // Without memory the application still loads; every language operation then fails.
-    try {
-        m_session = std::make_unique<CAppSession>(this, LanguageModeType::BuiltIn);
-    } catch (const std::bad_alloc&) {
-    }
+    NoThrow(false, [&] { m_session = std::make_unique<CAppSession>(this, LanguageModeType::BuiltIn); });
 }
 
 CQuorlWinApp::~CQuorlWinApp()
@@ -84,13 +81,23 @@ BOOL CQuorlWinApp::TrySetLanguage(const LanguageId& language)
 
 HRESULT CQuorlWinApp::LoadProductTexts() noexcept
 {
-    // The texts would come from an outside component that no operation of this module names.
+    if (!m_session)
+        return E_FAIL;
+    if (m_session->AreProductTextsLoaded())
+        return S_OK;
+    if (!m_session->InitializeCom() || !m_session->ConnectProductInfo())
+        return E_FAIL;
+    // The item would be asked with the product's identification, which no operation of this module
+    // supplies.
     return E_FAIL;
 }
 
-HRESULT CQuorlWinApp::GetProductNameText(CString& name) const
+HRESULT CQuorlWinApp::GetProductNameText(CString& name)
 {
-    name = m_pszAppName;
+    if (SUCCEEDED(LoadProductTexts()))
+        name = m_session->GetProductName();
+    else
+        name = m_pszAppName;
     return S_OK;
 }
 
@@ -102,9 +109,12 @@ int CQuorlWinApp::DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId)
     return CWinApp::DoMessageBox(prompt, type, helpId);
 }
 
-HRESULT CQuorlWinApp::GetProductInfoText(CString& info) const
+HRESULT CQuorlWinApp::GetProductInfoText(CString& info)
 {
-    info.Empty();
+    if (SUCCEEDED(LoadProductTexts()))
+        info = m_session->GetProductInfo();
+    else
+        info.Empty();
     return S_OK;
 }
 

@@ -47,12 +47,13 @@ public:
     /// Shows a framework message box with the prompt in the UI language (unchanged without a translation).
     int DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId) override;
 
-    /// Loads the product texts; E_FAIL, since this module has no product-information component.
+    /// Loads the product texts through the product-information component: E_FAIL without a session
+    /// or a connection, and also with one, since this module has no identification to ask with.
     HRESULT LoadProductTexts() noexcept;
-    /// Gives the product name: the application name here. Always S_OK.
-    HRESULT GetProductNameText(CString& name) const;
-    /// Gives the product information text: empty here. Always S_OK.
-    HRESULT GetProductInfoText(CString& info) const;
+    /// Gives the product name: the loaded one, else the application name. Always S_OK.
+    HRESULT GetProductNameText(CString& name);
+    /// Gives the product information text: the loaded one, else empty. Always S_OK.
+    HRESULT GetProductInfoText(CString& info);
 
 private:
     std::unique_ptr<CAppSession> m_session;

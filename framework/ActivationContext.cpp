@@ -1,10 +1,10 @@
 #include "framework/ActivationContext.h"
 
+#include "framework/ComBoundary.h"
 #include "framework/ModuleFileName.h"
 
 #include <atomic>
 #include <mutex>
-#include <new>
 #include <string>
 
 namespace framework {
@@ -27,11 +27,8 @@ void MakeContext() noexcept
     context.lpResourceName = MAKEINTRESOURCEW(2);
     // A path cut at the buffer's end would name another file: the whole path or none.
     std::wstring path;
-    try {
-        path = ReadModuleFileName(module);
-    } catch (const std::bad_alloc&) {
+    if (!NoThrow(false, [&] { path = ReadModuleFileName(module); }))
         return;
-    }
     if (path.empty())
         return;
     context.lpSource = path.c_str();

@@ -69,6 +69,15 @@ public:
         return ::DrawTextW(m_hDC, text.GetString(), text.GetLength(), rect, format);
     }
     /// The size of the text in the DC's current font.
+    BOOL TextOut(int x, int y, const wchar_t* text, int count) noexcept
+    {
+        return ::TextOutW(m_hDC, x, y, text, count);
+    }
+    BOOL TextOut(int x, int y, const CString& text) noexcept { return TextOut(x, y, text.GetString(), text.GetLength()); }
+    int SetTextJustification(int breakExtra, int breakCount) noexcept
+    {
+        return ::SetTextJustification(m_hDC, breakExtra, breakCount);
+    }
     CSize GetTextExtent(const wchar_t* text, int count) const noexcept;
     CSize GetTextExtent(const CString& text) const noexcept { return GetTextExtent(text, text.GetLength()); }
 

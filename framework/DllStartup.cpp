@@ -11,6 +11,9 @@ namespace {
 // The application whose InitInstance ran and whose ExitInstance has not.
 CWinApp* g_startedApp = nullptr;
 
+// Set once the loader detaches the module because the process ends.
+bool g_processExiting = false;
+
 }  // namespace
 
 BOOL AfxWinInit(HINSTANCE instance) noexcept
@@ -44,6 +47,8 @@ BOOL FrameworkDllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) noexcep
         }
     }
     case DLL_PROCESS_DETACH: {
+        if (reserved != nullptr)
+            g_processExiting = true;
         // The loader also detaches after a failed attach: the application still gets its ExitInstance.
         CWinApp* app = std::exchange(g_startedApp, nullptr);
         if (app != nullptr && app == AfxGetApp()) {
@@ -67,4 +72,9 @@ BOOL FrameworkDllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) noexcep
     default:
         return TRUE;
     }
+}
+
+bool AfxIsProcessExiting() noexcept
+{
+    return g_processExiting;
 }

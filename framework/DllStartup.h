@@ -12,3 +12,7 @@ BOOL AfxWinInit(HINSTANCE instance) noexcept;
 /// the application, also a failed one, and releases the window layer's registrations; thread detach
 /// ends that thread's framework state.
 BOOL FrameworkDllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) noexcept;
+
+/// Tells whether the process is exiting: FrameworkDllMain saw the process detach of a process exit.
+/// Destructors that run after it must not call into other modules or COM, whose code may be gone.
+bool AfxIsProcessExiting() noexcept;

@@ -36,18 +36,7 @@ int CImageList::Add(HICON icon) noexcept
     return ImageList_AddIcon(m_hImageList, icon);
 }
 
-CIconHandle::CIconHandle(HICON icon) noexcept
+void framework::IconTraits::Count(int delta) noexcept
 {
-    reset(icon);
-}
-
-void CIconHandle::reset(HICON icon) noexcept
-{
-    if (m_icon != nullptr) {
-        ::DestroyIcon(m_icon);
-        framework::CountHeldGdiObject(-1);
-    }
-    m_icon = icon;
-    if (m_icon != nullptr)
-        framework::CountHeldGdiObject(+1);
+    CountHeldGdiObject(delta);
 }

@@ -4,6 +4,7 @@
 // wrappers' held-object count, for leak checks.
 
 #include "framework/NullSafe.h"
+#include "framework/UniqueAny.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -38,29 +39,15 @@ public:
     COLORREF SetBkColor(COLORREF colour) noexcept { return ImageList_SetBkColor(m_hImageList, colour); }
 };
 
-/// Owns one icon made by CreateIcon*, LoadImage or ImageList_GetIcon.
-class CIconHandle {
-public:
-    CIconHandle() noexcept = default;
-    explicit CIconHandle(HICON icon) noexcept;
-    ~CIconHandle() { reset(); }
-    CIconHandle(CIconHandle&& other) noexcept : m_icon(std::exchange(other.m_icon, nullptr)) {}
-    CIconHandle& operator=(CIconHandle&& other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            m_icon = std::exchange(other.m_icon, nullptr);
-        }
-        return *this;
-    }
-    CIconHandle(const CIconHandle&) = delete;
-    CIconHandle& operator=(const CIconHandle&) = delete;
-
-    HICON get() const noexcept { return m_icon; }
-    explicit operator bool() const noexcept { return m_icon != nullptr; }
-    /// Destroys the held icon and takes another (or none).
-    void reset(HICON icon = nullptr) noexcept;
-
-private:
-    HICON m_icon = nullptr;
+namespace framework {
+/// An icon counts as a held GDI object while it is owned.
+struct IconTraits {
+    using type = HICON;
+    static type Invalid() noexcept { return nullptr; }
+    static void Close(type icon) noexcept { ::DestroyIcon(icon); }
+    static void Count(int delta) noexcept;
 };
+}  // namespace framework
+
+/// Owns one icon made by CreateIcon*, LoadImage or ImageList_GetIcon.
+using CIconHandle = framework::UniqueAny<framework::IconTraits>;

@@ -4,7 +4,7 @@
 // scoped holder of one such section at a time.
 
 #include "framework/Sync.h"
-#include "framework/UniqueBstr.h"
+#include "framework/Handles.h"
 
 #include <windows.h>
 #include <oleauto.h>

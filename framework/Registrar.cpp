@@ -1,7 +1,8 @@
 #include "framework/Registrar.h"
 
+#include "framework/CodePage.h"
 #include "framework/ComBoundary.h"
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -163,13 +164,12 @@ bool DecodeRegistrarScriptData(const void* data, std::size_t size, std::wstring&
     const std::size_t length = strnlen(begin, size - skip);  // resources may carry a trailing NUL
     if (length == 0)
         return true;
-    const int count = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, begin,
-                                            static_cast<int>(length), nullptr, 0);
-    if (count <= 0)
+    std::optional<std::wstring> wide =
+        framework::FromCodePage(CP_UTF8, begin, static_cast<int>(length), MB_ERR_INVALID_CHARS);
+    if (!wide)
         return false;
-    text.resize(static_cast<std::size_t>(count));
-    return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, begin, static_cast<int>(length),
-                                 text.data(), count) == count;
+    text = std::move(*wide);
+    return true;
 }
 
 HRESULT ApplyRegistrarOperation(const RegistrarOperation& op) noexcept

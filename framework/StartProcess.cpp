@@ -1,5 +1,7 @@
 #include "framework/StartProcess.h"
 
+#include "framework/Handles.h"
+
 bool StartDetachedProcess(const wchar_t* applicationName, std::wstring commandLine, STARTUPINFOW startup) noexcept
 {
     if (!FitsCommandLine(commandLine.size())) {

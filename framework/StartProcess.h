@@ -5,17 +5,7 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <memory>
 #include <string>
-#include <type_traits>
-
-struct HandleCloser
-{
-    void operator()(HANDLE handle) const noexcept { ::CloseHandle(handle); }
-};
-
-/// Owner of one kernel handle: closes it on scope exit.
-using UniqueHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 /// The longest command line the system takes, its terminator included. Wine would start a longer
 /// one, Windows refuses it: refused here everywhere, before anything starts.

@@ -1,5 +1,6 @@
 #include "framework/String.h"
 
+#include "framework/CodePage.h"
 #include "framework/ModuleState.h"
 
 #include <algorithm>
@@ -66,12 +67,8 @@ CString::CString(const char* text)
 {
     if (text == nullptr || *text == '\0')
         return;
-    const int needed = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (needed <= 1)
-        return;
-    std::wstring wide(static_cast<std::size_t>(needed - 1), L'\0');
-    if (::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), needed) == needed)
-        m_text = std::move(wide);
+    if (std::optional<std::wstring> wide = framework::FromCodePage(CP_ACP, text))
+        m_text = std::move(*wide);
 }
 
 wchar_t CString::GetAt(int index) const noexcept

@@ -1,6 +1,7 @@
 #include "framework/SystemLibrary.h"
 
-#include <new>
+#include "framework/ComBoundary.h"
+
 #include <string>
 
 UniqueLibrary LoadSystemLibrary(const wchar_t* name) noexcept
@@ -11,10 +12,8 @@ UniqueLibrary LoadSystemLibrary(const wchar_t* name) noexcept
     const UINT length = ::GetSystemDirectoryW(directory, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return nullptr;
-    try {
+    return NoThrow(nullptr, [&] {
         const std::wstring path = std::wstring(directory, length) + L'\\' + name;
         return UniqueLibrary(::LoadLibraryW(path.c_str()));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    });
 }

@@ -5,7 +5,7 @@
 // InitInstance and ExitInstance.
 
 #include "framework/ModuleState.h"
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 #include "framework/WinThread.h"
 
 #include <windows.h>

@@ -1,5 +1,6 @@
 #include "language/LanguageIdWin.h"
 
+#include "framework/CodePage.h"
 #include "language/LanguageId.h"
 
 #include <cstring>
@@ -8,30 +9,6 @@
 
 namespace
 {
-
-std::optional<std::string> ConvertWide(UINT codePage, const wchar_t* text)
-{
-    const int size = ::WideCharToMultiByte(codePage, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0)
-        return std::nullopt;
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    if (::WideCharToMultiByte(codePage, 0, text, -1, narrow.data(), size, nullptr, nullptr) != size)
-        return std::nullopt;
-    narrow.resize(static_cast<std::size_t>(size) - 1);
-    return narrow;
-}
-
-std::optional<std::wstring> ConvertNarrow(UINT codePage, const char* text)
-{
-    const int size = ::MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
-    if (size <= 0)
-        return std::nullopt;
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    if (::MultiByteToWideChar(codePage, 0, text, -1, wide.data(), size) != size)
-        return std::nullopt;
-    wide.resize(static_cast<std::size_t>(size) - 1);
-    return wide;
-}
 
 // A cut inside a double-byte or UTF-8 sequence would leave a broken character at the end.
 std::size_t WholeCharacterPrefix(UINT codePage, const std::string& bytes, std::size_t capacity)
@@ -102,7 +79,7 @@ std::optional<std::string> WideToCodePage(UINT codePage, const wchar_t* text, in
 {
     if (text != nullptr)
     {
-        if (std::optional<std::string> converted = ConvertWide(codePage, text))
+        if (std::optional<std::string> converted = framework::ToCodePage(codePage, text))
             return converted;
     }
     return NarrowByTruncation(text, limit);
@@ -114,7 +91,7 @@ char* WideToCodePage(UINT codePage, const wchar_t* text, char* buffer, std::size
         return nullptr;
     if (text != nullptr)
     {
-        if (std::optional<std::string> converted = ConvertWide(codePage, text))
+        if (std::optional<std::string> converted = framework::ToCodePage(codePage, text))
             return CopyToBuffer(codePage, *converted, buffer, bufferSize);
     }
     return NarrowByTruncation(text, buffer, bufferSize, limit);
@@ -134,7 +111,7 @@ std::optional<std::string> NarrowThroughWide(UINT codePage, const char* text, in
 {
     if (text == nullptr)
         return std::nullopt;
-    const std::optional<std::wstring> wide = ConvertNarrow(codePage, text);
+    const std::optional<std::wstring> wide = framework::FromCodePage(codePage, text);
     if (!wide)
         return std::nullopt;
     return NarrowByTruncation(std::wstring_view(*wide), limit);
@@ -144,7 +121,7 @@ char* NarrowThroughWide(UINT codePage, const char* text, char* buffer, std::size
 {
     if (text == nullptr)
         return nullptr;
-    const std::optional<std::wstring> wide = ConvertNarrow(codePage, text);
+    const std::optional<std::wstring> wide = framework::FromCodePage(codePage, text);
     if (!wide)
         return nullptr;
     return NarrowByTruncation(wide->c_str(), buffer, bufferSize, limit);

@@ -1,5 +1,6 @@
 #include "language/LanguageModesWin.h"
 
+#include "framework/ComBoundary.h"
 #include "framework/ModuleFileName.h"
 #include "framework/ModuleState.h"
 #include "language/AsciiCase.h"
@@ -8,7 +9,6 @@
 #include "language/ModuleVersionWin.h"
 #include "language/TranslationTableWin.h"
 
-#include <new>
 #include <vector>
 
 namespace {
@@ -16,11 +16,9 @@ namespace {
 template <class Mode>
 std::unique_ptr<CLanguageMode> MakeMode() noexcept
 {
-    try {
+    return NoThrow(nullptr, [&] {
         return std::make_unique<Mode>();
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    });
 }
 
 } // namespace

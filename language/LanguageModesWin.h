@@ -3,7 +3,7 @@
 // The language modes: how the module shows its texts in a UI language (built-in, satellite library,
 // dictionary), and what they ask of the application they serve.
 
-#include "framework/UniqueLibrary.h"
+#include "framework/Handles.h"
 #include "framework/WinApp.h"
 #include "language/LanguageId.h"
 #include "language/LanguageModes.h"

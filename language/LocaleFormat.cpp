@@ -1,9 +1,9 @@
 #include "language/LocaleFormat.h"
 
+#include "framework/ComBoundary.h"
 #include "language/LocaleParse.h"
 #include "language/LocaleText.h"
 
-#include <new>
 #include <string>
 
 namespace {
@@ -85,17 +85,15 @@ int FormatIntoText(Format format, int failure, CString& text)
     const int length = format(nullptr, 0);
     if (length <= 0)
         return failure;
-    try {
+    return NoThrow(kLocaleNoMemory, [&]() -> int {
         std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
         const int written = format(buffer.data(), length + 1);
         if (written <= 0)
             return failure;
         buffer.resize(static_cast<std::size_t>(written) - 1);
         text = CString(std::move(buffer));
-    } catch (const std::bad_alloc&) {
-        return kLocaleNoMemory;
-    }
-    return kLocaleDone;
+        return kLocaleDone;
+    });
 }
 
 using ParseFunction = int (*)(const LocaleValues&, std::wstring_view, std::int64_t&, const LocalClock&);
@@ -116,12 +114,11 @@ constexpr SYSTEMTIME kMaskSample{1996, 2, 4, 29, 10, 36, 59, 0};
 
 CLocaleFormat::CLocaleFormat() : m_locale(::GetThreadLocale())
 {
-    try {
-        m_values = ReadLocaleValues(
-            [this](LocaleItem item, std::wstring& value) { return ReadLocaleItem(m_locale, item, value); });
-    } catch (const std::bad_alloc&) {
+    if (!NoThrow(false, [&] {
+            m_values = ReadLocaleValues(
+                [this](LocaleItem item, std::wstring& value) { return ReadLocaleItem(m_locale, item, value); });
+        }))
         m_values = LocaleValues{};
-    }
     m_numberFormat.NumDigits = m_values.number.fractionDigits;
     m_numberFormat.LeadingZero = m_values.number.leadingZero ? 1 : 0;
     m_numberFormat.Grouping = m_values.number.grouping;
@@ -148,12 +145,10 @@ int CLocaleFormat::FormatMask(bool date, CString& text) const
     CString sample;
     if (const int result = FormatWithPicture(kMaskSample, date, sample); result != kLocaleDone)
         return result;
-    try {
+    return NoThrow(kLocaleNoMemory, [&] {
         text = CString(MakeLocaleMask(sample.GetStdString(), date ? m_values.dateSeparator : m_values.timeSeparator));
-    } catch (const std::bad_alloc&) {
-        return kLocaleNoMemory;
-    }
-    return kLocaleDone;
+        return kLocaleDone;
+    });
 }
 
 int CLocaleFormat::FormatValue(const CTime& time, bool date, CString& text) const
@@ -206,25 +201,21 @@ int CLocaleFormat::FormatTimeFields(int first, int second, int third, CString& t
 {
     if (!m_values.valid)
         return kLocaleNotValid;
-    try {
+    return NoThrow(kLocaleNoMemory, [&] {
         text = CString(FormatTimeFieldsText(first, second, third, m_values.timeSeparator, m_values.hourLeadingZero));
-    } catch (const std::bad_alloc&) {
-        return kLocaleNoMemory;
-    }
-    return kLocaleDone;
+        return kLocaleDone;
+    });
 }
 
 int CLocaleFormat::FormatDurationFields(int first, int second, int third, CString& text) const
 {
     if (!m_values.valid)
         return kLocaleNotValid;
-    try {
+    return NoThrow(kLocaleNoMemory, [&] {
         text = CString(
             FormatDurationFieldsText(first, second, third, m_values.timeSeparator, m_values.hourLeadingZero));
-    } catch (const std::bad_alloc&) {
-        return kLocaleNoMemory;
-    }
-    return kLocaleDone;
+        return kLocaleDone;
+    });
 }
 
 int CLocaleFormat::FormatNumber(CString& number, int fractionDigits) const

@@ -22,8 +22,6 @@ public:
 
     /// Tells whether every locale value was read.
     bool IsValid() const noexcept { return m_values.valid; }
-    /// Returns the values read (the rest empty when the object is not valid).
-    const LocaleValues& GetValues() const noexcept { return m_values; }
     /// Returns the locale the object formats for.
     LCID GetLocale() const noexcept { return m_locale; }
 

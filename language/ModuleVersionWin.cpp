@@ -1,6 +1,7 @@
 #include "language/ModuleVersionWin.h"
 
-#include <new>
+#include "framework/ComBoundary.h"
+
 #include <vector>
 
 namespace
@@ -17,14 +18,8 @@ ModuleVersion ReadModuleVersion(const wchar_t* path)
     if (size == 0)
         return {};
     std::vector<BYTE> block;
-    try
-    {
-        block.resize(size);
-    }
-    catch (const std::bad_alloc&)
-    {
+    if (!NoThrow(false, [&] { block.resize(size); }))
         return {};
-    }
     if (!::GetFileVersionInfoW(path, 0, size, block.data()))
         return {};
     void* root = nullptr;

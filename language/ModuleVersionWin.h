@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/UniqueLibrary.h"
+#include "framework/Handles.h"
 #include "language/ModuleVersion.h"
 
 #include <windows.h>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-/// The most characters of a "Language" value that are read; a longer value is no language list.
+/// The most characters of a "Language" value, its terminator included; a longer value is no language list.
 inline constexpr unsigned kMaxLanguageValueLength = 1024;
 
 /// Builds the list afresh: the application's value (SOFTWARE\Quorl\<name>\General, when name is not

@@ -123,3 +123,6 @@ void CDlgGenericAdverMessage::OnBnClickedBuyNow()
 }
 
 void CDlgGenericAdverMessage::OnBnClickedInstall() { EndDialog(DlgButtonInstall); }
+
+// Ending with IDOK would tell the host 1, the Next flag, for a button the message does not have.
+void CDlgGenericAdverMessage::OnOK() {}

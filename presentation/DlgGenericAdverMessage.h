@@ -39,6 +39,8 @@ protected:
     void OnBnClickedBuyNow();
     /// Ends with 256.
     void OnBnClickedInstall();
+    /// Enter on a control that is no button: the message has no OK button, so it stays up.
+    void OnOK() override;
 
     GenericAdverMessageInfo m_info;
     CLinkRichEdit m_richEdit;

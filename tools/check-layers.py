@@ -29,7 +29,7 @@ ALLOWED = {
 # use them today.
 HEADERS = {
     # Generated from idl/ at build time: the interfaces, the class ids and the proxy/stub entries.
-    "brenthax.h": ["advertising", "com", "module"],
+    "brenthax.h": ["application", "advertising", "ui", "com", "module"],
     "idl/ProxyStubEntries.h": ["module"],
     # The resource ids of the one resource script.
     "resources/resource.h": ["application", "advertising", "ui", "presentation", "com"],

@@ -1,12 +1,14 @@
 #include "ui/AccessKeyAssigner.h"
 
+#include "application/ModuleLanguage.h"
+#include "framework/ComBoundary.h"
 #include "framework/Wnd.h"
 #include "language/AsciiCase.h"
-#include "application/ModuleLanguage.h"
 #include "module/InitOrder.h"
 #include "ui/KitMessages.h"
 
 #include <deque>
+#include <new>
 
 namespace {
 
@@ -49,8 +51,11 @@ void CAccessKeyAssigner::SetWindow(HWND window)
 bool CAccessKeyAssigner::AssignAccessKeys()
 {
     // Texts change only in the last step, so a run that stops early leaves every window as it was.
-    return m_window != nullptr && ResetControls() && CollectControls() && ReadControls() &&
-           CountControlsNeedingKeys() != 0 && OrderAndAssignKeys() != 0 && ApplyTexts();
+    // Running out of memory is such a stop: the callers are window procedures.
+    return NoThrow(false, [this] {
+        return m_window != nullptr && ResetControls() && CollectControls() && ReadControls() &&
+               CountControlsNeedingKeys() != 0 && OrderAndAssignKeys() != 0 && ApplyTexts();
+    });
 }
 
 bool CAccessKeyAssigner::PreTranslateMessage(const MSG* message)
@@ -187,7 +192,7 @@ AccessKeyControl* CAccessKeyAssigner::FindLabel(AccessKeyControl& control)
 
 std::size_t CAccessKeyAssigner::AssignKeys(AccessKeyOrder& records, AccessKeySet& used)
 {
-    return ::AssignKeys(records, used);
+    return ::AssignKeys(records, used, [this](const std::wstring& key) { return IsValidKey(key); });
 }
 
 bool CAccessKeyAssigner::IsValidKey(const std::wstring& key)

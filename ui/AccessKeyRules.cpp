@@ -142,13 +142,13 @@ std::wstring GetFreeKey(AccessKeySet& used)
     return {};
 }
 
-std::size_t AssignKeys(AccessKeyOrder& records, AccessKeySet& used)
+std::size_t AssignKeys(AccessKeyOrder& records, AccessKeySet& used, const KeyTest& isValidKey)
 {
     for (AccessKeyControl* record : records) {
         const std::wstring lower = ToLowerAscii(record->newText);
         std::size_t chosen = 0;
         while (chosen < lower.size() &&
-               (!IsValidKey(std::wstring(1, lower[chosen])) || used.count(std::wstring(1, lower[chosen])) != 0))
+               (!isValidKey(std::wstring(1, lower[chosen])) || used.count(std::wstring(1, lower[chosen])) != 0))
             ++chosen;
         if (chosen == lower.size())
             continue;  // no free key: the text stays without a marker

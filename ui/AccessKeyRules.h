@@ -50,9 +50,13 @@ bool IsKeyTerminator(wchar_t c);
 /// empty when all 26 are used.
 std::wstring GetFreeKey(AccessKeySet& used);
 
-/// Gives each record, in order, the first free letter or digit of its new text as key, marked
-/// inside the text, at the start of a word where one starts with it. Returns the number of records.
-std::size_t AssignKeys(AccessKeyOrder& records, AccessKeySet& used);
+/// Tells whether a one-character string may be a key.
+using KeyTest = std::function<bool(const std::wstring&)>;
+
+/// Gives each record, in order, the first free character of its new text that isValidKey takes as
+/// key, marked inside the text, at the start of a word where one starts with it. Returns the number
+/// of records.
+std::size_t AssignKeys(AccessKeyOrder& records, AccessKeySet& used, const KeyTest& isValidKey = IsValidKey);
 
 /// What the bracketed way of writing keys asks of its assigner.
 struct BracketedKeyRules

@@ -1,8 +1,7 @@
 #include "ui/ClassicTheme.h"
 
+#include "framework/ComBoundary.h"
 #include "ui/ThemeTables.h"
-
-#include <new>
 
 namespace {
 
@@ -92,9 +91,7 @@ BOOL CClassicThemeDrawer::IsThemed(HWND /*window*/)
 
 std::unique_ptr<CThemeDrawer> CClassicThemeApi::CreateDrawer(HWND /*window*/, int classId)
 {
-    try {
+    return NoThrow(nullptr, [&] {
         return std::make_unique<CClassicThemeDrawer>(classId);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    });
 }

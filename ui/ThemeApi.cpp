@@ -1,5 +1,6 @@
 #include "ui/ThemeApi.h"
 
+#include "framework/ComBoundary.h"
 #include "framework/ImageList.h"
 #include "framework/Sync.h"
 #include "framework/SystemLibrary.h"
@@ -8,13 +9,12 @@
 #include "ui/UxTheme.h"
 
 #include <memory>
-#include <new>
 
 std::unique_ptr<CThemeApi> CreateThemeApi() noexcept
 {
     // From the system directory only: a library of that name beside the host must not be picked up.
     UniqueLibrary module = LoadSystemLibrary(L"UxTheme.dll");
-    try {
+    return NoThrow(nullptr, [&]() -> std::unique_ptr<CThemeApi> {
         if (module) {
             auto api = std::make_unique<CUxThemeApi>(module.get());
             // The back-end frees the library from now on.
@@ -22,9 +22,7 @@ std::unique_ptr<CThemeApi> CreateThemeApi() noexcept
             return api;
         }
         return std::make_unique<CClassicThemeApi>();
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    });
 }
 
 int CThemeDrawer::PaintIcon(HDC dc, int drawState, const RECT* rect, HIMAGELIST images)

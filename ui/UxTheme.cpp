@@ -1,11 +1,11 @@
 #include "ui/UxTheme.h"
 
+#include "framework/ComBoundary.h"
 #include "ui/ClassicTheme.h"
 #include "ui/ThemeTables.h"
 #include "ui/WideString.h"
 
 #include <memory>
-#include <new>
 #include <type_traits>
 
 namespace {
@@ -80,7 +80,7 @@ BOOL CUxThemeApi::IsThemingActive() const noexcept
 
 std::unique_ptr<CThemeDrawer> CUxThemeApi::CreateDrawer(HWND window, int classId)
 {
-    try {
+    return NoThrow(nullptr, [&]() -> std::unique_ptr<CThemeDrawer> {
         const wchar_t* classList = FindThemeClassList(classId);
         HTHEME theme = nullptr;
         bool opened = false;
@@ -103,9 +103,7 @@ std::unique_ptr<CThemeDrawer> CUxThemeApi::CreateDrawer(HWND window, int classId
         auto drawer = std::make_unique<CUxThemeDrawer>(theme, opened, this, ThemePartIdForClass(classId));
         pending.release();
         return drawer;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    });
 }
 
 CUxThemeDrawer::CUxThemeDrawer(HTHEME theme, bool owned, const CUxThemeApi* api, int partId) noexcept
@@ -140,16 +138,14 @@ int CUxThemeDrawer::PaintText(HDC dc, int drawState, const wchar_t* text, int co
 {
     if (m_api == nullptr || m_theme == nullptr || m_api->Entries().drawThemeText == nullptr || text == nullptr)
         return 0;
-    try {
+    return NoThrow(E_OUTOFMEMORY, [&] {
         const CWideStringBuffer copy = ToWideStringBuffer(0, text);
         // A count beyond the copy would make the library read past it.
         const int length = static_cast<int>(copy.GetLength());
         const int units = count < 0 || count > length ? length : count;
         return m_api->Entries().drawThemeText(m_theme, dc, m_partId, ThemeStateForDrawState(drawState),
                                               copy.GetText(), units, format, format2, rect);
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
+    });
 }
 
 int CUxThemeDrawer::PaintEdge(HDC dc, int drawState, const RECT* rect, UINT edge, UINT flags, RECT* content)

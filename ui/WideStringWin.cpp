@@ -1,20 +1,21 @@
 #include "ui/WideStringWin.h"
 
+#include "framework/CodePage.h"
 #include "ui/WideString.h"
 
 #include <cstring>
-#include <new>
+#include <optional>
+#include <string>
 
 std::unique_ptr<char[]> ConvertWideToCodePage(UINT codePage, const wchar_t* text)
 {
     if (text == nullptr)
         return nullptr;
-    const int size = ::WideCharToMultiByte(codePage, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0)
+    const std::optional<std::string> narrow = framework::ToCodePage(codePage, text);
+    if (!narrow)
         return nullptr;
-    auto converted = std::make_unique<char[]>(static_cast<std::size_t>(size));
-    if (::WideCharToMultiByte(codePage, 0, text, -1, converted.get(), size, nullptr, nullptr) != size)
-        return nullptr;
+    auto converted = std::make_unique<char[]>(narrow->size() + 1);
+    narrow->copy(converted.get(), narrow->size());
     return converted;
 }
 
@@ -39,13 +40,12 @@ std::unique_ptr<wchar_t[]> ConvertCodePageToWide(UINT codePage, const char* text
         return nullptr;
     if (count == 0)
         return std::make_unique<wchar_t[]>(1);
-    const int size = ::MultiByteToWideChar(codePage, 0, text, count, nullptr, 0);
-    if (size <= 0)
+    const std::optional<std::wstring> wide = framework::FromCodePage(codePage, text, count);
+    if (!wide)
         return nullptr;
     // One more zeroed unit: a count without the terminator converts without one.
-    auto converted = std::make_unique<wchar_t[]>(static_cast<std::size_t>(size) + 1);
-    if (::MultiByteToWideChar(codePage, 0, text, count, converted.get(), size) != size)
-        return nullptr;
+    auto converted = std::make_unique<wchar_t[]>(wide->size() + 1);
+    wide->copy(converted.get(), wide->size());
     return converted;
 }
 

@@ -39,7 +39,7 @@ Variant MakeVariant(AccessKeyVariant variant)
         return {RemoveBracketAccessKeyMarkers,
                 [](AccessKeyOrder& records, AccessKeySet& used) { return AssignBracketed(records, used, L"[]"); }};
     default:
-        return {RemoveAccessKeyMarkers, AssignKeys};
+        return {RemoveAccessKeyMarkers, [](AccessKeyOrder& records, AccessKeySet& used) { return AssignKeys(records, used); }};
     }
 }
 

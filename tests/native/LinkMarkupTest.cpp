@@ -1,10 +1,11 @@
 #include "ui/LinkMarkup.h"
 #include "ui/LinkTarget.h"
 
+#include "RandomMarkup.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -177,30 +178,8 @@ TEST(LinkMarkup, RandomAndTruncatedMarkupStaysInBounds)
         L"</A>", L"\"", L"<", L">", L"a", L"Z", L" ", L"\r", L"\n", L"\r\n", L"http:", L"wndmsg:",
         L"@", L"<A HREF=\"http://x\">", L"<A HREF=\"wndmsg:1030\">", L"<b>", L"</",
     };
-    std::mt19937 random(20261230);
-    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
-    std::uniform_int_distribution<std::size_t> count(0, 40);
-    std::uniform_int_distribution<int> character(0, 0x7F);
     const auto started = std::chrono::steady_clock::now();
-    for (int round = 0; round < 2000; ++round)
-    {
-        std::wstring markup;
-        for (std::size_t n = count(random); n > 0; --n)
-        {
-            if (round % 4 == 0)
-                markup += static_cast<wchar_t>(character(random));
-            else
-                markup += pieces[piece(random)];
-        }
-        // The whole text and every cut of it, as a text broken off anywhere would come.
-        for (std::size_t cut = 0; cut <= markup.size(); ++cut)
-        {
-            const std::wstring_view part = std::wstring_view(markup).substr(0, cut);
-            ExpectSound(part, ParseLinkMarkup(part));
-        }
-        if (::testing::Test::HasFailure())
-            break;
-    }
+    ForEachRandomMarkup(pieces, 2000, [](std::wstring_view part) { ExpectSound(part, ParseLinkMarkup(part)); });
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
 

@@ -2,6 +2,7 @@
 // own dictionary, run by the language's shared assigner.
 
 #include "support/DictionaryAppFixture.h"
+#include "support/OfferDialogDriver.h"
 #include "access_key/AccessKeyDialog.h"
 
 #include "ui/AccessKeyAssigner.h"
@@ -10,11 +11,14 @@
 
 #include <commctrl.h>
 
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
+
+using offerui::TextOf;
 
 // The dialog's controls in z-order.
 constexpr int kIds[] = {IDC_AK_NAME_LABEL, IDC_AK_NAME, IDC_AK_FILES_LABEL, IDC_AK_FILE_1, IDC_AK_FILE_2,
@@ -23,18 +27,11 @@ constexpr int kIds[] = {IDC_AK_NAME_LABEL, IDC_AK_NAME, IDC_AK_FILES_LABEL, IDC_
                         IDC_AK_QUESTIONS};
 constexpr std::size_t kControlCount = std::size(kIds);
 
-std::wstring Text(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 std::vector<std::wstring> Texts(const CAccessKeyDialog& dialog)
 {
     std::vector<std::wstring> texts;
     for (const int id : kIds)
-        texts.push_back(Text(dialog.Item(id)));
+        texts.push_back(TextOf(dialog.Item(id)));
     return texts;
 }
 
@@ -141,6 +138,26 @@ TEST_F(AccessKeyFixture, AControlItsParentKeepsOutKeepsItsText)
     }
 }
 
+// An assigner that never takes "o" as a key.
+class CNoOAssigner : public CAccessKeyAssigner {
+public:
+    bool IsValidKey(const std::wstring& key) override { return key != L"o" && CAccessKeyAssigner::IsValidKey(key); }
+};
+
+TEST_F(AccessKeyFixture, TheAssignersOwnKeyTestDecidesWhichCharactersAreKeys)
+{
+    SetLanguage("ENG");
+    CAccessKeyDialog dialog;
+    Show(dialog);
+    CNoOAssigner assigner;
+    assigner.SetWindow(dialog.m_hWnd);
+    ASSERT_TRUE(assigner.AssignAccessKeys());
+    std::vector<std::wstring> expected = kEnglish;
+    expected[11] = L"O&K";  // IDOK
+    EXPECT_EQ(Texts(dialog), expected);
+    dialog.DestroyWindow();
+}
+
 TEST_F(AccessKeyFixture, ARunThatEndsEarlyChangesNoWindow)
 {
     SetLanguage("ENG");
@@ -152,16 +169,16 @@ TEST_F(AccessKeyFixture, ARunThatEndsEarlyChangesNoWindow)
     for (const int id : {IDC_AK_PRINT_PREVIEW, IDC_AK_OPEN, IDOK, IDC_AK_SELECT_SHEET})
         ::ShowWindow(dialog.Item(id), SW_HIDE);
     EXPECT_FALSE(Run(dialog));
-    EXPECT_EQ(Text(dialog.Item(IDC_AK_OPTIONS)), L"&Options");
-    EXPECT_EQ(Text(dialog.Item(IDC_AK_SAVE)), L"&Save");
-    EXPECT_EQ(Text(dialog.Item(IDC_AK_PRINT_PREVIEW)), L"Print preview");
+    EXPECT_EQ(TextOf(dialog.Item(IDC_AK_OPTIONS)), L"&Options");
+    EXPECT_EQ(TextOf(dialog.Item(IDC_AK_SAVE)), L"&Save");
+    EXPECT_EQ(TextOf(dialog.Item(IDC_AK_PRINT_PREVIEW)), L"Print preview");
 
     // A hidden dialog shows no control; one without controls has nothing to collect.
     CAccessKeyDialog hidden;
     Show(hidden);
     hidden.ShowWindow(SW_HIDE);
     EXPECT_FALSE(Run(hidden));
-    EXPECT_EQ(Text(hidden.Item(IDC_AK_NAME_LABEL)), L"&Name:");
+    EXPECT_EQ(TextOf(hidden.Item(IDC_AK_NAME_LABEL)), L"&Name:");
     const HWND empty = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
                                          nullptr, nullptr);
     CAccessKeyAssigner* assigner = GetAccessKeyAssigner();
@@ -175,6 +192,44 @@ TEST_F(AccessKeyFixture, ARunThatEndsEarlyChangesNoWindow)
     dialog.DestroyWindow();
 }
 
+// An assigner that runs out of memory in one step of its run.
+class CExhaustedAssigner : public CAccessKeyAssigner {
+public:
+    explicit CExhaustedAssigner(int step) : m_step(step) {}
+
+    bool CollectControls() override { return Fail(1) || CAccessKeyAssigner::CollectControls(); }
+    bool ReadControls() override { return Fail(2) || CAccessKeyAssigner::ReadControls(); }
+    std::size_t OrderAndAssignKeys() override { return Fail(3) ? 0 : CAccessKeyAssigner::OrderAndAssignKeys(); }
+
+private:
+    bool Fail(int step) const
+    {
+        if (step == m_step)
+            throw std::bad_alloc();
+        return false;
+    }
+
+    int m_step;
+};
+
+TEST_F(AccessKeyFixture, RunningOutOfMemoryEndsTheRunAndChangesNoWindow)
+{
+    SetLanguage("ENG");
+    CAccessKeyDialog dialog;
+    Show(dialog);
+    const std::vector<std::wstring> before = Texts(dialog);
+    for (const int step : {1, 2, 3}) {
+        SCOPED_TRACE(step);
+        CExhaustedAssigner assigner(step);
+        assigner.SetWindow(dialog.m_hWnd);
+        bool assigned = true;
+        EXPECT_NO_THROW(assigned = assigner.AssignAccessKeys());
+        EXPECT_FALSE(assigned);
+        EXPECT_EQ(Texts(dialog), before);
+    }
+    dialog.DestroyWindow();
+}
+
 TEST_F(AccessKeyFixture, ALongTextKeepsItsTail)
 {
     SetLanguage("ENG");
@@ -183,7 +238,7 @@ TEST_F(AccessKeyFixture, ALongTextKeepsItsTail)
     const std::wstring text = L"Zoom " + std::wstring(1990, L'x') + L" tail";
     ::SetWindowTextW(dialog.Item(IDC_AK_PRINT_PREVIEW), text.c_str());
     ASSERT_TRUE(Run(dialog));
-    EXPECT_EQ(Text(dialog.Item(IDC_AK_PRINT_PREVIEW)), L"&" + text);
+    EXPECT_EQ(TextOf(dialog.Item(IDC_AK_PRINT_PREVIEW)), L"&" + text);
     dialog.DestroyWindow();
 }
 
@@ -293,8 +348,8 @@ TEST_F(AccessKeyFixture, WindowsOfAnotherThreadTakeNoPartAndCannotHoldTheRunUp)
     EXPECT_FALSE(GetAccessKeyAssigner()->Contains(panel));
     EXPECT_FALSE(GetAccessKeyAssigner()->Contains(button));
     ::SetEvent(answer);
-    EXPECT_EQ(Text(panel), L"&Panel");
-    EXPECT_EQ(Text(button), L"&Go");
+    EXPECT_EQ(TextOf(panel), L"&Panel");
+    EXPECT_EQ(TextOf(button), L"&Go");
     ::PostThreadMessageW(otherId, WM_QUIT, 0, 0);
     WaitPumping(done);  // destroying its panel asks the dialog's thread too
     other.join();

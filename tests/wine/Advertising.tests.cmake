@@ -1,6 +1,6 @@
 # Special-offer table, offer rules, registry values and the advertising policy.
 brenthax_add_wine_test(special_offers
-    SOURCES SpecialOfferRulesTest.cpp RegistryValuesTest.cpp SpecialOfferTextsTest.cpp)
+    SOURCES SpecialOfferTableWinTest.cpp RegistryValuesTest.cpp SpecialOfferTextsTest.cpp)
 add_dependencies(test_special_offers Brenthax2)
 brenthax_add_wine_test(advertising_policy SOURCES AdvertisingPolicyTest.cpp)
 add_dependencies(test_advertising_policy TestPolicyProvider)

@@ -53,6 +53,13 @@ std::optional<DWORD> StoredValue()
 
 void Click(HWND dialog, int id) { offerui::Click(dialog, id); }
 
+/// Moves the focus to a control, as Tab or a click would, and presses Enter there.
+void EnterOn(HWND dialog, int id)
+{
+    ::SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(dialog, id)), TRUE);
+    offerui::PressKey(dialog, VK_RETURN);
+}
+
 /// The English text in the language, as the dictionary source translates it.
 std::wstring In(const std::wstring& language, const std::wstring& english)
 {
@@ -169,6 +176,20 @@ TEST_F(GenericAdverMessageDialog, TheButtonThatClosedItAndTheTickComeBack)
         {"Cancel", false, [](HWND dialog) { Click(dialog, kCancel); }, IDCANCEL, S_OK},
         {"Escape", false, [](HWND dialog) { offerui::PressKey(dialog, VK_ESCAPE); }, IDCANCEL, S_OK},
         {"close box", false, [](HWND dialog) { ::PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL, S_OK},
+        {"Enter on Install", false, [](HWND dialog) { EnterOn(dialog, kInstall); }, 256, S_OK},
+        // The message has no OK button: Enter elsewhere leaves it up, and Cancel then ends it.
+        {"Enter on the body, then Cancel", false,
+         [](HWND dialog) {
+             EnterOn(dialog, kBody);
+             Click(dialog, kCancel);
+         },
+         IDCANCEL, S_OK},
+        {"ticked, Enter on the box, then Cancel", true,
+         [](HWND dialog) {
+             EnterOn(dialog, kCheckBox);
+             Click(dialog, kCancel);
+         },
+         IDCANCEL, S_FALSE},
         {"ticked, Install", true, [](HWND dialog) { Click(dialog, kInstall); }, 256, S_FALSE},
         {"ticked, Cancel", true, [](HWND dialog) { Click(dialog, kCancel); }, IDCANCEL, S_FALSE},
         {"ticked, close box", true, [](HWND dialog) { ::PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); },

@@ -2,7 +2,7 @@
 
 # The language table and the code pages as the platform answers them; reads the version resource of
 # the built DLL.
-brenthax_add_wine_test(language_win SOURCES LanguageWinTest.cpp)
+brenthax_add_wine_test(language_win SOURCES LanguageIdWinTest.cpp ModuleVersionWinTest.cpp)
 add_dependencies(test_language_win Brenthax2)
 
 # Satellite libraries beside the test: the DEU one has the test's product version, the FRA one not.

@@ -426,11 +426,7 @@ protected:
     /// The one argument a stub was started with, or a note of what went wrong.
     static std::string ArgumentOf(const launch::Stub& stub, DWORD milliseconds = 10000)
     {
-        const auto started = stub.Wait(milliseconds);
-        if (!started)
-            return "(not started)";
-        const std::vector<std::wstring> arguments = launch::Arguments(started->commandLine);
-        return arguments.size() == 2 ? Narrow(arguments[1]) : "(arguments: " + Narrow(started->commandLine) + ")";
+        return Narrow(launch::ArgumentOf(stub, milliseconds));
     }
 
     ComApartment m_apartment;

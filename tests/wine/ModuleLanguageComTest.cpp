@@ -27,18 +27,6 @@ std::wstring Variable()
     return length == 0 || length >= 64 ? L"(unset)" : value;
 }
 
-class Bstr {
-public:
-    explicit Bstr(const wchar_t* text) : m_text(text != nullptr ? ::SysAllocString(text) : nullptr) {}
-    ~Bstr() { ::SysFreeString(m_text); }
-    Bstr(const Bstr&) = delete;
-    Bstr& operator=(const Bstr&) = delete;
-    operator BSTR() const { return m_text; }
-
-private:
-    BSTR m_text;
-};
-
 class ModuleLanguageCom : public testing::Test {
 protected:
     void SetUp() override

@@ -21,27 +21,6 @@ namespace
 {
 const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
 
-class Bstr
-{
-public:
-    Bstr() = default;
-    explicit Bstr(const std::wstring& text) : m_text(::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
-    ~Bstr() { ::SysFreeString(m_text); }
-    Bstr(const Bstr&) = delete;
-    Bstr& operator=(const Bstr&) = delete;
-    BSTR get() const { return m_text; }
-    BSTR* put()
-    {
-        ::SysFreeString(m_text);
-        m_text = nullptr;
-        return &m_text;
-    }
-    std::wstring text() const { return m_text != nullptr ? std::wstring(m_text, ::SysStringLen(m_text)) : L""; }
-
-private:
-    BSTR m_text = nullptr;
-};
-
 std::wstring Widen(const char* text)
 {
     return std::wstring(text, text + std::strlen(text));

@@ -22,6 +22,7 @@ const IID *const kModuleInterfaces[] = {
     &IID_IWebLink2,         &IID_IAdvertisingSession,   &IID_IAdvertisingSession2,
     &IID_IAdverSessionLanguage, &IID_ISpecialOffer,     &IID_ISpecialOffer2,
     &IID_IGenericDlgTrigger, &IID_IAdvertisingPolicy,
+    &IID_IProductInformation, &IID_IProductInformationItem, &IID_IProductInformationExtra,
 };
 
 std::string IidText(REFIID iid)

@@ -1,4 +1,4 @@
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 #include "framework/Registrar.h"
 
 #include "support/TestRegistry.h"

@@ -98,7 +98,8 @@ std::vector<std::wstring> InterfaceKeys()
     for (const IID* iid : {&IID_IBrenthax, &IID_ICompanyData, &IID_IAdverTrigger, &IID_IAdverTrigger2,
                            &IID_IDownloadRequiredTrigger, &IID_IAdvertisingSession, &IID_IAdvertisingSession2,
                            &IID_IAdverSessionLanguage, &IID_ISpecialOffer, &IID_ISpecialOffer2, &IID_IWebLink,
-                           &IID_IWebLink2, &IID_IGenericDlgTrigger, &IID_IAdvertisingPolicy})
+                           &IID_IWebLink2, &IID_IGenericDlgTrigger, &IID_IAdvertisingPolicy,
+                           &IID_IProductInformation, &IID_IProductInformationItem, &IID_IProductInformationExtra})
         keys.push_back(L"Interface\\" + GuidText(*iid));
     return keys;
 }
@@ -259,10 +260,12 @@ TEST(Registration, CallFromAnotherApartmentGoesThroughTheModulesProxy)
     ASSERT_EQ(CoGetInterfaceAndReleaseStream(stream, IID_IBrenthax, proxy.put_void()), S_OK);
     EXPECT_NE(static_cast<void*>(proxy.get()), static_cast<void*>(original)) << "no proxy between apartments";
     EXPECT_EQ(proxy->Initialize(7), S_OK);
-    BSTR url = SysAllocString(L"left alone?");
+    BSTR url = nullptr;
     BSTR language = SysAllocString(L"DEU");
-    EXPECT_EQ(proxy->GetWebLinkURL(12, language, &url), E_NOTIMPL);
-    EXPECT_EQ(url, nullptr);
+    EXPECT_EQ(proxy->GetWebLinkURL(12, language, &url), S_OK);
+    EXPECT_EQ(std::wstring(url != nullptr ? url : L"(null)"),
+              L"http://weblinks.quorl.example/link.php?zone=UE&language=DEU&topic_id=7012&oem_id=0");
+    SysFreeString(url);
     SysFreeString(language);
     ComRef<IAdverTrigger> trigger;
     ASSERT_EQ(proxy->QueryInterface(IID_IAdverTrigger, trigger.put_void()), S_OK);

@@ -1,12 +1,16 @@
 // The registry's text readers, against values of every length and shape in the test prefix.
 
 #include "advertising/RegistryValues.h"
+#include "advertising/SharedSettingsWin.h"
+#include "advertising/WebLinkUrlWin.h"
+#include "language/WishedLanguagesWin.h"
 
 #include "support/TestRegistry.h"
 #include "support/UserKeyFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +116,60 @@ TEST_F(RegistryStringsTest, StringValueFallsBackWhenMissing)
     ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, kKey, L"Other", L"x"));
     EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kKey, L"Value", L"fallback"), L"fallback");
     EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kKey, L"Value", CString()), L"");
+}
+
+TEST(RegistryStringSettings, EachTextSettingIsReadOnlyFromARegSz)
+{
+    const auto textSetting = [](const TextSetting& setting) { return [&setting] { return ReadTextSetting(setting); }; };
+    const struct
+    {
+        HKEY root;
+        const wchar_t* path;
+        const wchar_t* name;
+        const wchar_t* stored;  // a text the setting takes from a REG_SZ
+        std::function<std::wstring()> read;
+    } settings[] = {
+        {HKEY_LOCAL_MACHINE, kWebLinkServerKeyPath, kWebLinkServerValueName, L"links.example.test",
+         [] { return GetWebLinkBaseAddress().GetStdString(); }},
+        {HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath, kOfferSignaturePrefixSetting.valueName, L"PREFIXTEST",
+         textSetting(kOfferSignaturePrefixSetting)},
+        {HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath, kOfferSignatureSuffixSetting.valueName, L"SUFFIXTEST",
+         textSetting(kOfferSignatureSuffixSetting)},
+        {HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath, kDefaultCipherKeySetting.valueName, L"Test Key",
+         textSetting(kDefaultCipherKeySetting)},
+        {HKEY_CURRENT_USER, L"Software\\Quorl\\Shared", L"Language", L"DEU,FRA",
+         [] {
+             WishedLanguageList list;
+             ReadLanguageValue(list, L"Software\\Quorl\\Shared");
+             return std::to_wstring(list.size());
+         }},
+    };
+    const struct
+    {
+        const char* name;
+        DWORD type;
+    } wrongTypes[] = {
+        {"REG_DWORD", REG_DWORD}, {"REG_BINARY", REG_BINARY}, {"REG_EXPAND_SZ", REG_EXPAND_SZ},
+        {"REG_MULTI_SZ", REG_MULTI_SZ},
+    };
+    for (const auto& setting : settings)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(setting.name)));
+        testreg::DeleteValue(setting.root, setting.path, setting.name);
+        const std::wstring fallback = setting.read();
+        ASSERT_TRUE(testreg::SetString(setting.root, setting.path, setting.name, setting.stored));
+        EXPECT_NE(setting.read(), fallback) << "a REG_SZ is read";
+        for (const auto& wrong : wrongTypes)
+        {
+            SCOPED_TRACE(wrong.name);
+            // The same characters, with the two terminators of a multi-string; a number holds the first two.
+            std::wstring data = setting.stored + std::wstring(2, L'\0');
+            const DWORD size = wrong.type == REG_DWORD ? sizeof(DWORD) : static_cast<DWORD>(data.size() * sizeof(wchar_t));
+            ASSERT_TRUE(testreg::SetRaw(setting.root, setting.path, setting.name, wrong.type, data.data(), size));
+            EXPECT_EQ(setting.read(), fallback);
+        }
+        testreg::DeleteValue(setting.root, setting.path, setting.name);
+    }
 }
 
 TEST_F(RegistryStringsTest, StringValueOfAnotherTypeOrTooLongIsTheDefault)

@@ -1,12 +1,11 @@
-// Every registry value the module reads, stored with each type it does not take and with a text
-// longer than its reader allows: the module then behaves as if the value were missing. Each row
-// also stores its good value, so that a row whose reader ignores the value shows.
+// The registry values the module reads beyond the shared text settings (RegistryStringsTest has
+// those), stored with each type they do not take and with a text longer than their reader allows:
+// the module then behaves as if the value were missing. Each row also stores its good value, so
+// that a row whose reader ignores the value shows.
 
 #include "advertising/AdvertisingPolicyWin.h"
 #include "advertising/RegistryValues.h"
-#include "advertising/SharedSettingsWin.h"
 #include "advertising/SpecialOfferTable.h"
-#include "advertising/WebLinkUrlWin.h"
 #include "language/WishedLanguagesWin.h"
 #include "presentation/GenericAdverMessageTable.h"
 
@@ -70,20 +69,10 @@ std::wstring NumberOf(const wchar_t* name)
 std::vector<ValueRow> Rows()
 {
     std::vector<ValueRow> rows = {
-        {"WebLinkServer", HKEY_LOCAL_MACHINE, kShared, kWebLinkServerValueName, Kind::Text, L"links.example.com", 0,
-         false, [] { return GetWebLinkBaseAddress().GetStdString(); }, L"http://links.example.com/",
-         L"http://weblinks.quorl.example/"},
         {"AdvertisingPolicy", HKEY_LOCAL_MACHINE, kShared, kPolicyProviderValueName, Kind::Text,
          kTestPolicyClassIdText, 39, false,
          [] { return std::wstring(GetAdvertisingPolicy().HasProvider() ? L"provider" : L"none"); }, L"provider",
          L"none"},
-        {"OfferSignaturePrefix", HKEY_LOCAL_MACHINE, kShared, kOfferSignaturePrefixSetting.valueName, Kind::Text,
-         L"ABCDE", 0, false, [] { return ReadTextSetting(kOfferSignaturePrefixSetting); }, L"ABCDE", L"KWMZT"},
-        {"OfferSignatureSuffix", HKEY_LOCAL_MACHINE, kShared, kOfferSignatureSuffixSetting.valueName, Kind::Text,
-         L"WXYZ", 0, false, [] { return ReadTextSetting(kOfferSignatureSuffixSetting); }, L"WXYZ", L"RPLD"},
-        {"DefaultCipherKey", HKEY_LOCAL_MACHINE, kShared, kDefaultCipherKeySetting.valueName, Kind::Text,
-         L"Another key", 0, false, [] { return ReadTextSetting(kDefaultCipherKeySetting); }, L"Another key",
-         L"Quorl Shared Stream Key 2.0"},
         {"Language (application)", HKEY_CURRENT_USER, L"SOFTWARE\\Quorl\\Brenthax2\\General", L"Language", Kind::Text,
          L"DEU,FRA", kMaxLanguageValueLength + 1, false,
          [] {

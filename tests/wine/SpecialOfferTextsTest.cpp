@@ -1,4 +1,5 @@
 #include "advertising/SpecialOfferTable.h"
+#include "framework/Handles.h"
 
 #include <windows.h>
 
@@ -12,11 +13,7 @@
 
 namespace
 {
-struct LibraryDeleter
-{
-    void operator()(HMODULE module) const noexcept { ::FreeLibrary(module); }
-};
-using Library = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryDeleter>;
+using Library = UniqueLibrary;
 
 // The module's own string table, read from the built DLL beside the tests.
 class SpecialOfferTexts : public ::testing::Test

@@ -46,15 +46,6 @@ void InstallTestPolicyProvider()
     testpolicy::UseTestProvider();
 }
 
-struct Bstr
-{
-    explicit Bstr(const wchar_t* text = nullptr) : value(text != nullptr ? ::SysAllocString(text) : nullptr) {}
-    ~Bstr() { ::SysFreeString(value); }
-    Bstr(const Bstr&) = delete;
-    Bstr& operator=(const Bstr&) = delete;
-    BSTR value;
-};
-
 class WebLinkTest : public ::testing::Test
 {
 protected:
@@ -82,14 +73,14 @@ protected:
     void SetLink(long topic, const wchar_t* language) const
     {
         Bstr code(language);
-        ASSERT_EQ(link->SetLink(topic, code.value), S_OK);
+        ASSERT_EQ(link->SetLink(topic, code.get()), S_OK);
     }
 
     void AddParameter(const wchar_t* name, const wchar_t* value) const
     {
         Bstr n(name);
         Bstr v(value);
-        ASSERT_EQ(link->AddParameter(n.value, v.value), S_OK);
+        ASSERT_EQ(link->AddParameter(n.get(), v.get()), S_OK);
     }
 
     ComApartment apartment;
@@ -272,7 +263,7 @@ TEST_F(WebLinkTest, ParametersAddedFromManyThreadsAreAllKept)
             Bstr value(L"1");
             for (int i = 0; i < kEach; ++i)
             {
-                EXPECT_EQ(shared->AddParameter(name.value, value.value), S_OK);
+                EXPECT_EQ(shared->AddParameter(name.get(), value.get()), S_OK);
                 BSTR read = nullptr;
                 EXPECT_EQ(shared->GetURL(&read), S_OK);
                 ::SysFreeString(read);

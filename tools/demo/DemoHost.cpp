@@ -12,8 +12,7 @@
 #include "DemoPolicy.h"
 
 #include "brenthax.h"
-#include "framework/StartProcess.h"
-#include "framework/UniqueBstr.h"
+#include "framework/Handles.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -22,7 +21,6 @@
 
 #include <cstdio>
 #include <cwchar>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,9 +38,7 @@ struct Options {
     std::wstring closeFile;
 };
 
-struct LocalFreer {
-    void operator()(LPWSTR* block) const noexcept { LocalFree(block); }
-};
+using UniqueArgv = framework::UniqueAny<framework::NullEmptyTraits<LPWSTR*, &::LocalFree>>;
 
 Options g_options;
 bool g_shownReported = false;
@@ -51,7 +47,7 @@ Options ParseOptions()
 {
     Options options;
     int count = 0;
-    const std::unique_ptr<LPWSTR, LocalFreer> argv(CommandLineToArgvW(GetCommandLineW(), &count));
+    const UniqueArgv argv(CommandLineToArgvW(GetCommandLineW(), &count));
     LPWSTR* const args = argv.get();
     std::vector<std::wstring> positional;
     for (int i = 1; args != nullptr && i < count; ++i) {

@@ -1,7 +1,7 @@
 #include "DemoPolicy.h"
 
 #include "brenthax.h"
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 #include "tests/wine/support/HostClassFactory.h"
 
 #include <oleauto.h>

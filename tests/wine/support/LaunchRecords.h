@@ -97,6 +97,16 @@ inline std::vector<std::wstring> Arguments(const std::wstring& commandLine)
     return result;
 }
 
+/// The one argument a stub was started with (after its own path), or a note of what went wrong.
+inline std::wstring ArgumentOf(const Stub& stub, DWORD milliseconds = 10000)
+{
+    const auto started = stub.Wait(milliseconds);
+    if (!started)
+        return L"(not started)";
+    const std::vector<std::wstring> arguments = Arguments(started->commandLine);
+    return arguments.size() == 2 ? arguments[1] : L"(arguments: " + started->commandLine + L")";
+}
+
 /// Keys under HKEY_CLASSES_ROOT that a test may replace: each is moved aside on construction
 /// and put back as it was on destruction.
 class ScopedClassKeys

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include <oleauto.h>
+
 #include <string>
 
 class LoadedModule {
@@ -99,4 +101,29 @@ public:
 
 private:
     HRESULT m_hr;
+};
+
+/// Owns one BSTR for a test: made from text (a null pointer gives a null BSTR), or filled as an out-value.
+class Bstr {
+public:
+    Bstr() = default;
+    explicit Bstr(const wchar_t* text) : m_text(text != nullptr ? ::SysAllocString(text) : nullptr) {}
+    explicit Bstr(const std::wstring& text) : m_text(::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
+    ~Bstr() { ::SysFreeString(m_text); }
+    Bstr(const Bstr&) = delete;
+    Bstr& operator=(const Bstr&) = delete;
+
+    BSTR get() const { return m_text; }
+    operator BSTR() const { return m_text; }
+    BSTR* put()
+    {
+        ::SysFreeString(m_text);
+        m_text = nullptr;
+        return &m_text;
+    }
+    /// The text, empty for a null BSTR.
+    std::wstring text() const { return m_text != nullptr ? std::wstring(m_text, ::SysStringLen(m_text)) : L""; }
+
+private:
+    BSTR m_text = nullptr;
 };

@@ -2,7 +2,7 @@
 
 // Small registry helpers for the tests' set-up and checks; each opens and closes its own key.
 
-#include "framework/RegKey.h"
+#include "framework/Handles.h"
 
 #include <windows.h>
 

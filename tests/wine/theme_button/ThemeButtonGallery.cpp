@@ -4,6 +4,7 @@
 // file receives "x y width height" of the dialog's client area once it is painted; the dialog closes when the close
 // file appears (or after a minute).
 
+#include "support/GalleryDialog.h"
 #include "support/ThemeTestSupport.h"
 #include "theme_button/ThemeButtonIds.h"
 
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
-constexpr UINT_PTR kPollTimer = 1;
 
 class GalleryButton : public CThemeButton {
 public:
@@ -30,10 +30,9 @@ public:
     void ShowHot() { m_hot = TRUE; }
 };
 
-class GalleryDialog : public CDialog {
+class GalleryDialog : public CGalleryDialog {
 public:
-    GalleryDialog(std::wstring shownFile, std::wstring closeFile)
-        : CDialog(IDD_THEME_GALLERY), m_shownFile(std::move(shownFile)), m_closeFile(std::move(closeFile))
+    explicit GalleryDialog(GalleryFiles files) : CGalleryDialog(IDD_THEME_GALLERY, std::move(files))
     {
         m_buttons[3].SetKind(CThemeButton::kToggleButton);
     }
@@ -60,77 +59,38 @@ protected:
         m_buttons[9].EnableWindow(FALSE);
         m_buttons[10].SetIcon(IDI_DOT, 24, 24);
         m_buttons[11].SetHideCrampedText(TRUE);
-        SetWindowPos(nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         GotoDlgCtrl(&m_buttons[5]);
-        SetTimer(kPollTimer, 100);
+        StartGallery();
         return FALSE;
     }
 
-    void OnTimer(UINT_PTR /*id*/)
+    void BeforeShown() override
     {
-        ++m_ticks;
-        if (m_ticks == 3) {
-            // The hot look needs a themed paint first, as the mouse would find it.
-            m_buttons[2].RedrawNow();
-            m_buttons[2].ShowHot();
-            m_buttons[2].RedrawNow();
-            // The focus took the default away; the default button of the gallery gets it back.
-            m_buttons[1].SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-            WriteShown();
-        }
-        if (m_ticks > 600 || (!m_closeFile.empty() && ::GetFileAttributesW(m_closeFile.c_str()) != INVALID_FILE_ATTRIBUTES))
-            EndDialog(IDOK);
+        // The hot look needs a themed paint first, as the mouse would find it.
+        m_buttons[2].RedrawNow();
+        m_buttons[2].ShowHot();
+        m_buttons[2].RedrawNow();
+        // The focus took the default away; the default button of the gallery gets it back.
+        m_buttons[1].SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     }
-
-    void WriteShown()
-    {
-        if (m_shownFile.empty())
-            return;
-        // The client area: without a window manager the frame is not drawn.
-        RECT r{};
-        GetClientRect(&r);
-        ClientToScreen(&r);
-        if (FILE* file = _wfopen(m_shownFile.c_str(), L"w")) {
-            std::fprintf(file, "%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
-            std::fclose(file);
-        }
-    }
-
-    DECLARE_MESSAGE_MAP()
 
 private:
     std::array<GalleryButton, IDC_GALLERY_COUNT> m_buttons;
-    std::wstring m_shownFile;
-    std::wstring m_closeFile;
-    int m_ticks = 0;
 };
-
-BEGIN_MESSAGE_MAP(GalleryDialog, CDialog)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     bool classic = false;
-    std::wstring shown;
-    std::wstring close;
-    std::wstring passed;
-    for (int i = 1; i < argc; ++i) {
-        const std::wstring arg = argv[i];
-        if (arg == L"--classic") {
-            classic = true;
-        } else if ((arg == L"--shown-file" || arg == L"--close-file") && i + 1 < argc) {
-            (arg == L"--shown-file" ? shown : close) = argv[++i];
-            passed += L" " + arg + L" \"" + argv[i] + L"\"";
-        }
-    }
+    for (int i = 1; i < argc; ++i)
+        classic = classic || std::wstring(argv[i]) == L"--classic";
+    GalleryFiles files = ReadGalleryFiles(argc, argv);
     if (classic && !themetest::IsChild()) {
         themetest::ScopedClassicLook look;
-        return themetest::RunChild(passed);
+        return themetest::RunChild(files.passed);
     }
     AfxWinInit(::GetModuleHandleW(nullptr));
-    GalleryDialog dialog(shown, close);
+    GalleryDialog dialog(std::move(files));
     return dialog.DoModal() == IDOK ? 0 : 1;
 }
