@@ -39,9 +39,9 @@ bool ComCycle()
 }
 
 /// Loads the module by path, creates and releases a web link from its class object, unloads it.
-bool LibraryCycle()
+bool LibraryCycle(const std::wstring& path = LoadedModule::Path())
 {
-    const HMODULE module = ::LoadLibraryW(LoadedModule::Path().c_str());
+    const HMODULE module = ::LoadLibraryW(path.c_str());
     if (module == nullptr)
         return false;
     const auto getClassObject = reinterpret_cast<LoadedModule::GetClassObjectFn>(
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(LoadUnload, EndlessCyclesKeepTheProcessFlat)
 {
-    const UnloadWay ways[] = {{"COM", ComCycle}, {"LoadLibrary", LibraryCycle}};
+    const UnloadWay ways[] = {{"COM", ComCycle}, {"LoadLibrary", [] { return LibraryCycle(); }}};
     for (const UnloadWay& way : ways) {
         SCOPED_TRACE(way.name);
         // The first loads set up what the process keeps anyway: COM's tables, heap growth.
@@ -137,4 +137,33 @@ TEST_F(LoadUnload, OffersStillShowAfterTheCycles)
               S_OK);
     EXPECT_TRUE(ShowsAnOffer(offer));
     offer->Release();
+}
+
+TEST_F(LoadUnload, ACopyLoadedAtAnotherBaseShowsOffersAfterItsCycles)
+{
+    // The module stays where it is, so a copy of it in another folder must go to another base.
+    const std::wstring here = LoadedModule::Path();
+    const std::wstring folder = here.substr(0, here.find_last_of(L"\\/") + 1) + L"reload copy";
+    const std::wstring copy = folder + L"\\Brenthax2.dll";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    // A copy left by an earlier run serves as well.
+    ASSERT_TRUE(::CopyFileW(here.c_str(), copy.c_str(), FALSE) ||
+                ::GetFileAttributesW(copy.c_str()) != INVALID_FILE_ATTRIBUTES);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(LibraryCycle(copy));
+
+    const HMODULE module = ::LoadLibraryW(copy.c_str());
+    ASSERT_NE(module, nullptr);
+    EXPECT_NE(module, ::GetModuleHandleW(here.c_str()));
+    const auto getClassObject = reinterpret_cast<LoadedModule::GetClassObjectFn>(
+        reinterpret_cast<void*>(::GetProcAddress(module, "DllGetClassObject")));
+    ASSERT_NE(getClassObject, nullptr);
+    IClassFactory* factory = nullptr;
+    ASSERT_EQ(getClassObject(CLSID_SpecialOffer, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+    ISpecialOffer* offer = nullptr;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID_ISpecialOffer, reinterpret_cast<void**>(&offer)), S_OK);
+    factory->Release();
+    EXPECT_TRUE(ShowsAnOffer(offer));
+    offer->Release();
+    ::FreeLibrary(module);
 }
