@@ -169,6 +169,9 @@ TEST(Registration, Regsvr32WritesEveryClassAndTheProxyStub)
         EXPECT_EQ(ps, proxyClass);
     }
     ASSERT_FALSE(proxyClass.empty());
+    // The class keeps the identifier of earlier builds, so that a build with more interfaces still
+    // unregisters what an earlier one registered.
+    EXPECT_EQ(proxyClass.substr(2), L"{4ED8B31B-A14D-4D96-A1DB-25BD115D8AEE}");
     EXPECT_EQ(Value(first, L"CLSID\\" + proxyClass.substr(2) + L"\\InprocServer32"), module);
 
     ASSERT_EQ(RunRegsvr32(L"/s"), 0u);
