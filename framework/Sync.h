@@ -1,6 +1,7 @@
 #pragma once
 
-// Locks: CCriticalSection owns a Win32 critical section; CSingleLock holds one lock for a scope.
+// Locks: CCriticalSection owns a Win32 critical section; CEvent owns an event; CSingleLock holds one
+// lock for a scope.
 
 #include <windows.h>
 
@@ -31,6 +32,26 @@ public:
 
 private:
     CRITICAL_SECTION m_section;
+};
+
+/// An event object, closed on destruction: Lock waits until it is signalled.
+class CEvent final : public CSyncObject {
+public:
+    /// Makes an unnamed event, signalled at once when initiallyOwn is TRUE; manual reset unless
+    /// manualReset is FALSE. A failed creation leaves a null handle that never signals.
+    explicit CEvent(BOOL initiallyOwn = FALSE, BOOL manualReset = TRUE) noexcept;
+    ~CEvent() override;
+
+    BOOL SetEvent() noexcept;
+    BOOL ResetEvent() noexcept;
+    /// Tells whether the event is signalled now, without waiting.
+    BOOL IsSignalled() const noexcept;
+    /// Waits for the event without end; FALSE without a handle.
+    BOOL Lock() override;
+    /// Nothing to give back for an event; always TRUE.
+    BOOL Unlock() override;
+
+    HANDLE m_hObject = nullptr;
 };
 
 /// Holds a lock on one object for a scope: unlocks in the destructor if still locked.

@@ -10,6 +10,8 @@ enum : int {
     kInitApplication = 2,
     kInitOfferSerialList = 3,
     kInitModuleLanguageLock = 4,
+    // 5: the notification area's registered message and window class owner.
+    kInitAdvertisingSessionList = 6,
     // After the advertising session list, before the language and dictionary globals.
     kInitAccessKeyAssigners = 7,
 };

@@ -78,8 +78,15 @@ INT_PTR CDlgSpecialOffer::DoModal()
 
 void CDlgSpecialOffer::AddMissingFeature(const char* displayName)
 {
+    AddMissingFeatureName(FromThreadAnsi(displayName));
+}
+
+void CDlgSpecialOffer::AddMissingFeature(const AdvertisingEvent& event) { AddMissingFeatureName(event.itemName); }
+
+void CDlgSpecialOffer::AddMissingFeatureName(const std::wstring& name)
+{
     std::wstring list = m_missingFeatures.GetStdString();
-    AppendMissingFeature(list, FromThreadAnsi(displayName));
+    AppendMissingFeature(list, name);
     m_missingFeatures = std::move(list);
     ++m_missingFeatureCount;
 }

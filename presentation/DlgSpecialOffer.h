@@ -4,11 +4,13 @@
 // the never-show-again box where the row allows it, and "Buy Now", which starts the upgrade program
 // or opens the signed offer URL.
 
+#include "advertising/AdvertisingEvent.h"
 #include "advertising/SpecialOfferTable.h"
 #include "framework/String.h"
 #include "presentation/DlgUpgradeOfferBase.h"
 
 #include <cstdint>
+#include <string>
 
 class CDlgSpecialOffer : public CDlgUpgradeOfferBase {
 public:
@@ -23,6 +25,8 @@ public:
     /// Adds a missing feature's display name (narrow text of the thread's ANSI code page; null
     /// counts as empty) to the "$MISSING_FEATURE_LIST" of the body. Call before DoModal.
     void AddMissingFeature(const char* displayName);
+    /// Adds the display name that an advertising event carries, as converted when it was posted.
+    void AddMissingFeature(const AdvertisingEvent& event);
 
     /// Returns the text for one control: the translated text (or its alternative once the discount
     /// is over) with the discount and the placeholders filled.
@@ -50,6 +54,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void AddMissingFeatureName(const std::wstring& name);
     /// Puts the dialog in front of the foreground window, also of another process.
     void BringToFront();
 

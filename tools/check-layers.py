@@ -31,6 +31,8 @@ HEADERS = {
     # Generated from idl/ at build time: the interfaces, the class ids and the proxy/stub entries.
     "brenthax.h": ["application", "advertising", "ui", "com", "module"],
     "idl/ProxyStubEntries.h": ["module"],
+    # The SDK's hand-written header of the event-posting exports, which the advertising core defines.
+    "brenthax_events.h": ["advertising"],
     # The resource ids of the one resource script.
     "resources/resource.h": ["application", "advertising", "ui", "presentation", "com"],
     # The module's one start-up order of its global objects, read where such a global is defined.

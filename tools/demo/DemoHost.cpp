@@ -1,17 +1,21 @@
 // Demo host: a small application window that creates the module's special-offer class through COM
-// after regsvr32 and asks it to show an offer, as a product of the family would; or, with --advert,
-// sets the language through the special offer and shows a generic advert message.
+// after regsvr32 and asks it to show an offer, as a product of the family would; with --advert,
+// sets the language through the special offer and shows a generic advert message; with --session,
+// gives an advertising session one event per named missing feature and lets it process them on its
+// worker while the host window goes on.
 //
 //   demo_host.exe [offer id] [language code] [--product NAME] [--shown-file PATH] [--close-file PATH]
 //   demo_host.exe --advert MESSAGE_ID [language code] [...]
+//   demo_host.exe --session [language code] [feature name...] [...]
 //
-// Defaults: offer 1 in English. --shown-file is written with the dialog's screen rectangle once the
-// offer's dialog is on screen, and the dialog is closed as soon as --close-file exists (for scripted
-// screenshots).
+// Defaults: offer 1 in English; a session's features "Charts" and "Mail Merge". --shown-file is
+// written with the dialog's screen rectangle once the offer's dialog is on screen, and the dialog
+// is closed as soon as --close-file exists (for scripted screenshots).
 
 #include "DemoPolicy.h"
 
 #include "brenthax.h"
+#include "brenthax_events.h"
 #include "framework/Handles.h"
 
 #include <windows.h>
@@ -36,6 +40,8 @@ struct Options {
     std::wstring product = L"Vexo Starter";
     std::wstring shownFile;
     std::wstring closeFile;
+    bool session = false;
+    std::vector<std::wstring> features;
 };
 
 using UniqueArgv = framework::UniqueAny<framework::NullEmptyTraits<LPWSTR*, &::LocalFree>>;
@@ -61,15 +67,21 @@ Options ParseOptions()
             options.closeFile = args[++i];
         else if (arg == L"--advert" && hasValue)
             options.advertId = std::wcstol(args[++i], nullptr, 10);
+        else if (arg == L"--session")
+            options.session = true;
         else
             positional.push_back(arg);
     }
-    // A message takes only the language; an offer takes its id first.
+    // A message takes only the language; an offer takes its id first; a session its features after.
     std::size_t next = 0;
-    if (options.advertId == 0 && next < positional.size())
+    if (options.advertId == 0 && !options.session && next < positional.size())
         options.offerId = std::wcstol(positional[next++].c_str(), nullptr, 10);
     if (next < positional.size())
-        options.language = positional[next];
+        options.language = positional[next++];
+    if (options.session)
+        options.features.assign(positional.begin() + static_cast<std::ptrdiff_t>(next), positional.end());
+    if (options.session && options.features.empty())
+        options.features = {L"Charts", L"Mail Merge"};
     return options;
 }
 
@@ -157,11 +169,52 @@ void ShowOffer(HWND host)
     PostQuitMessage(SUCCEEDED(hr) ? 0 : 2);
 }
 
+/// Text in the process's ANSI code page, as a host product's code would post it.
+std::string ToAnsi(const std::wstring& text)
+{
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
+    out.resize(out.find('\0'));
+    return out;
+}
+
+void RunSession(HWND host)
+{
+    IAdvertisingSession2* session = nullptr;
+    HRESULT hr = CoCreateInstance(CLSID_AdvertisingSession, nullptr, CLSCTX_INPROC_SERVER, IID_IAdvertisingSession2,
+                                  reinterpret_cast<void**>(&session));
+    std::printf("Advertising session created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
+    if (session != nullptr) {
+        IAdverSessionLanguage* language = nullptr;
+        if (SUCCEEDED(session->QueryInterface(IID_IAdverSessionLanguage, reinterpret_cast<void**>(&language)))) {
+            const UniqueBstr code(SysAllocString(g_options.language.c_str()));
+            language->SetLanguage(code.get());
+            language->Release();
+        }
+        const UniqueBstr name(SysAllocString(L"Vexo Starter"));
+        session->StartEx(host, name.get(), AdvertisingSessionAsynchronous, 0);
+        ULONG itemId = 1;
+        for (const std::wstring& feature : g_options.features)
+            PostAdvertisingEvent(BRENTHAX_EVENT_MISSING_FEATURE, itemId++, BRENTHAX_EVENT_UNUSED, ToAnsi(feature).c_str());
+        hr = session->Process(0);
+        long dialogs = 0;
+        session->GetDialogCount(&dialogs);
+        session->Release();
+        std::printf("Process: 0x%08lX, dialogs shown %ld\n", static_cast<unsigned long>(hr), dialogs);
+    }
+    std::fflush(stdout);
+    PostQuitMessage(SUCCEEDED(hr) ? 0 : 2);
+}
+
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case kShowOfferMessage:
-        ShowOffer(window);
+        if (g_options.session)
+            RunSession(window);
+        else
+            ShowOffer(window);
         return 0;
     case WM_TIMER:
         if (wParam == kWatchTimer)
@@ -172,8 +225,9 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         const HDC dc = BeginPaint(window, &paint);
         RECT client;
         GetClientRect(window, &client);
-        const std::wstring what = g_options.advertId != 0 ? L"advert message " + std::to_wstring(g_options.advertId)
-                                                          : L"special offer " + std::to_wstring(g_options.offerId);
+        const std::wstring what = g_options.session          ? std::wstring(L"an advertising session")
+                                  : g_options.advertId != 0 ? L"advert message " + std::to_wstring(g_options.advertId)
+                                                            : L"special offer " + std::to_wstring(g_options.offerId);
         const std::wstring text = L"Demo host: showing " + what + L" in " + g_options.language + L".";
         SetBkMode(dc, TRANSPARENT);
         DrawTextW(dc, text.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -84,6 +84,7 @@ struct DialogView
     bool hasUpgradeButton = false;
     bool ownerEnabled = true;
     HWND owner = nullptr;
+    DWORD thread = 0;
 };
 
 inline std::wstring TextOf(HWND window)
@@ -189,6 +190,7 @@ inline DialogView Read(HWND dialog)
     view.hasUpgradeButton = ::GetDlgItem(dialog, kUpgrade) != nullptr;
     view.owner = ::GetWindow(dialog, GW_OWNER);
     view.ownerEnabled = view.owner != nullptr && ::IsWindowEnabled(view.owner);
+    view.thread = ::GetWindowThreadProcessId(dialog, nullptr);
     return view;
 }
 
@@ -228,11 +230,21 @@ inline BOOL CALLBACK FindDialogProc(HWND window, LPARAM param)
     return TRUE;
 }
 
-/// The visible dialog (class "#32770") of the thread, or null.
+inline BOOL CALLBACK FindProcessDialogProc(HWND window, LPARAM param)
+{
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    return process == ::GetCurrentProcessId() ? FindDialogProc(window, param) : TRUE;
+}
+
+/// The visible dialog (class "#32770") of the thread, or of any thread of the process for 0; or null.
 inline HWND FindDialog(DWORD threadId)
 {
     HWND found = nullptr;
-    ::EnumThreadWindows(threadId, FindDialogProc, reinterpret_cast<LPARAM>(&found));
+    if (threadId == 0)
+        ::EnumWindows(FindProcessDialogProc, reinterpret_cast<LPARAM>(&found));
+    else
+        ::EnumThreadWindows(threadId, FindDialogProc, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
@@ -258,13 +270,14 @@ inline void PressKey(HWND dialog, WORD key)
 }
 
 /// Runs on its own thread while the test's thread is inside a call that shows a dialog: waits for
-/// the dialog of that thread, records what it shows and runs the action. A dialog that does not
-/// come within the time is recorded as not shown.
+/// the dialog of that thread (of any thread of the process for threadId 0), records what it shows
+/// and runs the action. A dialog that does not come within the time is recorded as not shown.
 class Driver
 {
 public:
-    Driver(Action action, std::chrono::milliseconds wait = std::chrono::seconds(15))
-        : m_thread([this, action = std::move(action), wait, threadId = ::GetCurrentThreadId()] {
+    Driver(Action action, std::chrono::milliseconds wait = std::chrono::seconds(15),
+           DWORD threadId = ::GetCurrentThreadId())
+        : m_thread([this, action = std::move(action), wait, threadId] {
               const auto until = std::chrono::steady_clock::now() + wait;
               HWND dialog = nullptr;
               while ((dialog = FindDialog(threadId)) == nullptr && std::chrono::steady_clock::now() < until &&
