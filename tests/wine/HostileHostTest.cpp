@@ -136,62 +136,66 @@ const std::vector<Method>& Methods()
          [](IUnknown* o, const Call& c) { return As<IWebLink2>(o)->AddParameter(c.text, c.text2); },
          [](const Call&) { return S_OK; }},
 
-        // Advertising sessions.
+        // Advertising sessions, with nothing posted to them: nothing is queued and no dialog shows.
+        // Start processes at once: synchronously there is nothing to show (S_FALSE), asynchronously
+        // its worker ends at once.
         {"IAdvertisingSession::Start", &CLSID_AdvertisingSession, &IID_IAdvertisingSession,
          kWindow | kText | kText2 | kNumber,
          [](IUnknown* o, const Call& c) {
              return As<IAdvertisingSession>(o)->Start(c.window, c.text, c.text2, c.number);
          },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call& c) { return c.number != 0 ? S_OK : S_FALSE; }},
         {"IAdvertisingSession::HasEvent", &CLSID_AdvertisingSession, &IID_IAdvertisingSession, kNumber | kOut,
          [](IUnknown* o, const Call& c) {
              return As<IAdvertisingSession>(o)->HasEvent(static_cast<ULONG>(c.number), FlagOut(c));
          },
-         [](const Call& c) { return OutChecked(c, E_NOTIMPL); }},
+         [](const Call& c) { return OutChecked(c, S_OK); }},
         {"IAdvertisingSession::Reset", &CLSID_AdvertisingSession, &IID_IAdvertisingSession, 0,
          [](IUnknown* o, const Call&) { return As<IAdvertisingSession>(o)->Reset(); },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call&) { return S_OK; }},
+        // Notification (0x80) together with the asynchronous mode (2) is refused with S_FALSE.
         {"IAdvertisingSession2::StartEx", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2,
          kWindow | kText | kNumber,
          [](IUnknown* o, const Call& c) {
              return As<IAdvertisingSession2>(o)->StartEx(c.window, c.text, static_cast<AdvertisingSessionFlags>(c.number),
                                                          c.number);
          },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call& c) { return (c.number & 0x80) != 0 && (c.number & 2) != 0 ? S_FALSE : S_OK; }},
         {"IAdvertisingSession2::Clear", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2, kNumber,
          [](IUnknown* o, const Call& c) { return As<IAdvertisingSession2>(o)->Clear(c.number); },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call&) { return S_OK; }},
         {"IAdvertisingSession2::Process", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2, kNumber,
          [](IUnknown* o, const Call& c) { return As<IAdvertisingSession2>(o)->Process(c.number); },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call&) { return S_FALSE; }},
         {"IAdvertisingSession2::GetDialogCount", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2, kOut,
          [](IUnknown* o, const Call& c) { return As<IAdvertisingSession2>(o)->GetDialogCount(NumberOut(c)); },
-         [](const Call& c) { return OutChecked(c, E_NOTIMPL); }},
+         [](const Call& c) { return OutChecked(c, S_OK); }},
         {"IAdvertisingSession2::GetDelay", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2, kOut,
          [](IUnknown* o, const Call& c) { return As<IAdvertisingSession2>(o)->GetDelay(NumberOut(c)); },
-         [](const Call& c) { return OutChecked(c, E_NOTIMPL); }},
+         [](const Call& c) { return OutChecked(c, S_OK); }},
         {"IAdvertisingSession2::SetDelay", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2, kNumber,
          [](IUnknown* o, const Call& c) { return As<IAdvertisingSession2>(o)->SetDelay(c.number); },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call&) { return S_OK; }},
         {"IAdvertisingSession2::GetSessionCount", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2, kOut,
          [](IUnknown* o, const Call& c) { return As<IAdvertisingSession2>(o)->GetSessionCount(NumberOut(c)); },
-         [](const Call& c) { return OutChecked(c, E_NOTIMPL); }},
+         [](const Call& c) { return OutChecked(c, S_OK); }},
         {"IAdvertisingSession2::IsActive", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2, kOut,
          [](IUnknown* o, const Call& c) { return As<IAdvertisingSession2>(o)->IsActive(FlagOut(c)); },
-         [](const Call& c) { return OutChecked(c, E_NOTIMPL); }},
+         [](const Call& c) { return OutChecked(c, S_OK); }},
         {"IAdvertisingSession2::Activate", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2, 0,
          [](IUnknown* o, const Call&) { return As<IAdvertisingSession2>(o)->Activate(); },
-         [](const Call&) { return E_NOTIMPL; }},
-        // The count is the room in the array: a huge one cannot be allocated on the proxy's side.
+         [](const Call&) { return S_OK; }},
+        // The count is the room in the array: a negative one is too small even for no ids, and a
+        // huge one cannot be allocated on the proxy's side.
         {"IAdvertisingSession2::GetEventIds", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2, kNumber | kOut,
          [](IUnknown* o, const Call& c) {
              long count = c.number;
              return As<IAdvertisingSession2>(o)->GetEventIds(c.nullOut ? nullptr : g_ids, &count);
          },
          [](const Call& c) {
-             if (c.nullOut)
+             if (c.nullOut || c.number < 0)
                  return E_INVALIDARG;
-             return c.proxy && c.number > 1000 ? E_OUTOFMEMORY : E_NOTIMPL;
+             return c.proxy && c.number > 1000 ? E_OUTOFMEMORY : S_OK;
          }},
         {"IAdverSessionLanguage::SetLanguage (session)", &CLSID_AdvertisingSession, &IID_IAdverSessionLanguage, kText,
          [](IUnknown* o, const Call& c) { return As<IAdverSessionLanguage>(o)->SetLanguage(c.text); },
