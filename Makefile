@@ -2,7 +2,8 @@
 #   make test   install what is missing, build both presets, run every test
 #   make demo   build, register the DLL in the project's Wine prefix, run the demo host
 #               (DEMO_ARGS="21 DEU": the offer id and language code it shows; DEMO_ARGS="--advert 2 DEU":
-#               a generic advert message instead)
+#               a generic advert message instead; DEMO_ARGS="--tray" or "--exit": the tray offer at
+#               the host's start, or the offer at its exit)
 #   make fuzz   run every fuzzing harness for FUZZ_SECONDS each (default 60)
 #   make soak   the long forms of the thread and load/unload tests
 

@@ -27,13 +27,18 @@ CAppSession::~CAppSession()
         m_connected = FALSE;
         return;
     }
+    ReleaseProductInfo();
+    if (m_comInitialized && ::GetCurrentThreadId() == m_comThreadId)
+        ::CoUninitialize();
+    m_comInitialized = FALSE;
+}
+
+void CAppSession::ReleaseProductInfo() noexcept
+{
     m_component.Release();
     m_componentItem.Release();
     m_componentExtra.Release();
     m_connected = FALSE;
-    if (m_comInitialized && ::GetCurrentThreadId() == m_comThreadId)
-        ::CoUninitialize();
-    m_comInitialized = FALSE;
 }
 
 BOOL CAppSession::InitializeCom() noexcept

@@ -37,6 +37,8 @@ public:
     /// Connects to the outside product-information component once: its main interface, its item
     /// object and its second object's interface. TRUE when connected; a failed step keeps nothing.
     BOOL ConnectProductInfo() noexcept;
+    /// Gives back the product-information component's three interfaces; the connection then ends.
+    void ReleaseProductInfo() noexcept;
     /// Tells whether the connection to the product-information component stands.
     BOOL IsProductInfoConnected() const noexcept { return m_connected; }
 

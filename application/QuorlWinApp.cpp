@@ -2,14 +2,18 @@
 
 #include "application/AppSession.h"
 #include "application/HelpFileSearchWin.h"
+#include "application/HelpOpeningWin.h"
+#include "application/ModuleLanguage.h"
 #include "application/TranslatedStringWin.h"
 #include "framework/ComBoundary.h"
 #include "framework/ModuleFileName.h"
+#include "language/AsciiCase.h"
 #include "language/WishedLanguagesWin.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 
 IMPLEMENT_DYNAMIC(CQuorlWinApp, CWinApp)
 
@@ -22,6 +26,32 @@ CQuorlWinApp::CQuorlWinApp(const wchar_t* appName) : CWinApp(appName)
 CQuorlWinApp::~CQuorlWinApp()
 {
     m_session.reset();
+}
+
+namespace {
+
+// Registered by the control kit when it makes a help note; below it, the application cannot name it.
+std::atomic<void (*)() noexcept> g_helpNoteCleanup{nullptr};
+
+}  // namespace
+
+void SetHelpNoteCleanup(void (*cleanup)() noexcept) noexcept
+{
+    g_helpNoteCleanup = cleanup;
+}
+
+int CQuorlWinApp::ExitInstance()
+{
+    ReleaseSession();
+    return CWinApp::ExitInstance();
+}
+
+void CQuorlWinApp::ReleaseSession() noexcept
+{
+    if (m_session)
+        m_session->ReleaseProductInfo();
+    if (auto cleanup = g_helpNoteCleanup.load(); cleanup != nullptr)
+        cleanup();
 }
 
 LanguageModeType CQuorlWinApp::GetLanguageModeType() const noexcept
@@ -107,6 +137,20 @@ int CQuorlWinApp::DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId)
     if (LookUpTranslation(prompt, translation))
         return CWinApp::DoMessageBox(translation.c_str(), type, helpId);
     return CWinApp::DoMessageBox(prompt, type, helpId);
+}
+
+void CQuorlWinApp::WinHelpInternal(DWORD_PTR data, UINT command)
+{
+    CString path;
+    CString code;
+    {
+        // The language choice replaces (and frees) the path under this lock, on any thread; nothing
+        // is shown while it is held.
+        CLockedValueGuard guard(&GetModuleLanguageLock());
+        path = m_pszHelpFilePath;
+        code = CString(WidenAscii(GetCurrentLanguage().GetCode()));
+    }
+    OpenHelpFile(this, path, data, command, code);
 }
 
 HRESULT CQuorlWinApp::GetProductInfoText(CString& info)

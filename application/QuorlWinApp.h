@@ -44,8 +44,16 @@ public:
     /// help-file path at its help file when one is found.
     BOOL TrySetLanguage(const LanguageId& language);
 
+    /// Releases the session's outside components and the calling thread's help note, then ends the
+    /// framework's application.
+    int ExitInstance() override;
+    /// Releases what ExitInstance does, without the framework's part.
+    void ReleaseSession() noexcept;
+
     /// Shows a framework message box with the prompt in the UI language (unchanged without a translation).
     int DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId) override;
+    /// Opens the help file of the current language (OpenHelpFile) with a copy of the help-file path.
+    void WinHelpInternal(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
 
     /// Loads the product texts through the product-information component: E_FAIL without a session
     /// or a connection, and also with one, since this module has no identification to ask with.
@@ -58,6 +66,9 @@ public:
 private:
     std::unique_ptr<CAppSession> m_session;
 };
+
+/// Sets the clean-up that destroys the calling thread's help note; the control kit registers it.
+void SetHelpNoteCleanup(void (*cleanup)() noexcept) noexcept;
 
 /// Returns the module's current application when it is a CQuorlWinApp (or derived), else null.
 CQuorlWinApp* GetQuorlWinApp() noexcept;

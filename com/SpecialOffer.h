@@ -7,6 +7,12 @@
 
 #include "brenthax.h"
 
+#include <cstdint>
+#include <memory>
+
+class AdvertisingPolicy;
+class CTrayIconThread;
+
 class CSpecialOffer : public CComObjectRoot, public ISpecialOffer2, public IAdverSessionLanguage {
 public:
     DECLARE_REGISTRY_RESOURCEID(IDR_BRENTHAX_CLASSES)
@@ -18,6 +24,10 @@ public:
         COM_INTERFACE_ENTRY(ISpecialOffer2)
         COM_INTERFACE_ENTRY(IAdverSessionLanguage)
     END_COM_MAP()
+
+    CSpecialOffer() noexcept;
+    /// Ends a tray offer this object started and still runs (the host released it without OnHostExit).
+    ~CSpecialOffer();
 
     // ISpecialOffer
     STDMETHOD(Initialize)(long hostType, BSTR languageCode, HWND hostWindow, long enable) override;
@@ -35,4 +45,18 @@ public:
     // IAdverSessionLanguage
     STDMETHOD(SetLanguage)(BSTR code) override;
     STDMETHOD(GetLanguage)(BSTR* code) override;
+
+    /// Starts the tray offer when it is due: S_OK started, S_FALSE not due, E_FAIL not allowed.
+    HRESULT StartTrayOffer(const AdvertisingPolicy& policy);
+    /// Shows the exit offer when it is due and waits for it: S_OK shown, S_FALSE not due, E_FAIL not allowed.
+    HRESULT ShowExitOffer(const AdvertisingPolicy& policy);
+
+private:
+    /// Ends this object's tray offer, if any, and gives back the machine's tray-running flag.
+    void StopTrayOffer() noexcept;
+
+    HWND m_hostWindow = nullptr;
+    long m_hostType = 0;
+    std::unique_ptr<CTrayIconThread> m_trayThread;
+    std::uint32_t m_policyBits = 0;
 };

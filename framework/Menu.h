@@ -50,6 +50,11 @@ public:
     BOOL RemoveMenu(UINT item, UINT flags) noexcept { return ::RemoveMenu(m_hMenu, item, flags); }
     UINT CheckMenuItem(UINT item, UINT check) noexcept { return ::CheckMenuItem(m_hMenu, item, check); }
     UINT EnableMenuItem(UINT item, UINT enable) noexcept { return ::EnableMenuItem(m_hMenu, item, enable); }
+    /// Makes item (a command id, or a position when byPosition) the menu's default item.
+    BOOL SetDefaultItem(UINT item, BOOL byPosition = FALSE) noexcept
+    {
+        return ::SetMenuDefaultItem(m_hMenu, item, byPosition);
+    }
     BOOL TrackPopupMenu(UINT flags, int x, int y, HWND owner) noexcept
     {
         return ::TrackPopupMenu(m_hMenu, flags, x, y, 0, owner, nullptr);

@@ -75,6 +75,10 @@
 #define ON_NOTIFY_RANGE(code, id, lastId, fn)                                \
     AFX_MSG_ENTRY(WM_NOTIFY, static_cast<UINT>(code), (id), (lastId), nullptr, \
                   self_->fn(id_, reinterpret_cast<NMHDR*>(lParam), result_); return TRUE;)
+/// BOOL fn(UINT id, NMHDR*, LRESULT*): FALSE lets the window's own handling have the notification too.
+#define ON_NOTIFY_EX_RANGE(code, id, lastId, fn)                             \
+    AFX_MSG_ENTRY(WM_NOTIFY, static_cast<UINT>(code), (id), (lastId), nullptr, \
+                  return self_->fn(id_, reinterpret_cast<NMHDR*>(lParam), result_);)
 
 // Notifications that the parent hands back to the control itself.
 /// void fn()

@@ -8,10 +8,31 @@ IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 
 CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : CDialog(templateId)
 {
+    Construct(MAKEINTRESOURCEW(templateId), captionId);
+}
+
+CPropertyPage::CPropertyPage(const wchar_t* templateName, UINT captionId)
+{
+    if (IS_INTRESOURCE(templateName)) {
+        m_nIDTemplate = static_cast<UINT>(reinterpret_cast<UINT_PTR>(templateName));
+        Construct(templateName, captionId);
+        return;
+    }
+    m_templateName = templateName;
+    Construct(m_templateName, captionId);
+}
+
+CPropertyPage::CPropertyPage()
+{
+    Construct(nullptr, 0);
+}
+
+void CPropertyPage::Construct(const wchar_t* templateName, UINT captionId)
+{
     m_psp.dwSize = sizeof(m_psp);
     m_psp.dwFlags = PSP_DEFAULT;
     m_psp.hInstance = framework::GetResourceModule();
-    m_psp.pszTemplate = MAKEINTRESOURCEW(templateId);
+    m_psp.pszTemplate = templateName;
     m_psp.pfnDlgProc = PageDialogProc;
     m_psp.lParam = reinterpret_cast<LPARAM>(this);
     if (captionId != 0 && m_caption.LoadString(captionId)) {

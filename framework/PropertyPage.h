@@ -16,6 +16,10 @@ class CPropertyPage : public CDialog {
 public:
     /// A page of template id; a caption string id of 0 takes the template's caption.
     explicit CPropertyPage(UINT templateId, UINT captionId = 0);
+    /// A page of the named template.
+    explicit CPropertyPage(const wchar_t* templateName, UINT captionId = 0);
+    /// A page without template; a derived page names it in m_psp before the sheet is made.
+    CPropertyPage();
 
     /// Runs as the page becomes the active one; FALSE keeps it from being shown.
     virtual BOOL OnSetActive();
@@ -48,6 +52,9 @@ private:
     friend class CPropertySheet;
     static INT_PTR CALLBACK PageDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+    void Construct(const wchar_t* templateName, UINT captionId);
+
     CString m_caption;
+    CString m_templateName;
     CPropertySheet* m_pSheet = nullptr;
 };

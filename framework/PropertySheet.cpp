@@ -1,11 +1,16 @@
 #include "framework/PropertySheet.h"
 
 #include "framework/ActivationContext.h"
+#include "framework/MessageMap.h"
 #include "framework/ModuleState.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+
+BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -15,6 +20,11 @@ bool IsInputMessage(UINT message) noexcept
 }
 
 }  // namespace
+
+CPropertySheet::CPropertySheet()
+{
+    Construct(nullptr, 0);
+}
 
 CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
 {
@@ -128,6 +138,16 @@ BOOL CPropertySheet::ContinueModal()
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CPropertySheet::OnInitDialog()
+{
+    return static_cast<BOOL>(Default());
+}
+
+LRESULT CPropertySheet::HandleInitDialog(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    return OnInitDialog();
 }
 
 void CPropertySheet::EndDialog(int result)

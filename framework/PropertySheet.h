@@ -13,8 +13,11 @@
 
 class CPropertySheet : public CWnd {
     DECLARE_DYNAMIC(CPropertySheet)
+    DECLARE_MESSAGE_MAP()
 
 public:
+    /// A sheet without caption or owner; pages and caption may follow before it is made.
+    CPropertySheet();
     /// A sheet with the caption of string captionId, owned by parent's top-level window.
     explicit CPropertySheet(UINT captionId, CWnd* parent = nullptr, UINT selectPage = 0);
     /// A sheet with a caption text.
@@ -42,6 +45,9 @@ public:
     /// Gives keyboard and mouse messages of the sheet's windows to the sheet's dialog handling.
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL ContinueModal() override;
+    /// Runs as the sheet's window is being made (its WM_INITDIALOG): the common sheet's own
+    /// set-up of tabs and start page, whose result it returns.
+    virtual BOOL OnInitDialog();
 
     /// The sheet's description; callers may add flags before the window is made.
     PROPSHEETHEADERW m_psh{};
@@ -52,6 +58,7 @@ private:
     void Construct(CWnd* parent, UINT selectPage);
     BOOL CreateSheet(HWND owner);
     void OnPageApplied() noexcept { m_applied = true; }
+    LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 
     CString m_caption;
     std::vector<CPropertyPage*> m_pages;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 class CWnd;
+class CWinThread;
 class CMenu;
 class CGdiObject;
 class CDC;
@@ -25,10 +26,15 @@ struct AFX_THREAD_STATE {
     std::unordered_map<HGDIOBJ, std::unique_ptr<CGdiObject>> tempGdiObjects;
     std::unordered_map<HDC, std::unique_ptr<CDC>> tempDCs;
 
-    // The object the next created window is tied to, and the creation hook's users.
+    // The object the next created window is tied to (only one of windowInitClass, when that is
+    // set), and the creation hook's users.
     CWnd* windowInit = nullptr;
+    const wchar_t* windowInitClass = nullptr;
     HHOOK creationHook = nullptr;
     int creationHookUsers = 0;
+
+    // The framework thread object running on this thread, or null.
+    CWinThread* currentThread = nullptr;
 
     // The message the thread's framework window procedure is handling (for CWnd::Default).
     MSG lastSentMsg{};

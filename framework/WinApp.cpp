@@ -2,6 +2,7 @@
 
 #include "framework/ActivationContext.h"
 #include "framework/ModuleFileName.h"
+#include "framework/Wnd.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
@@ -50,9 +51,15 @@ int CWinApp::DoMessageBox(const wchar_t* prompt, UINT type, UINT /*helpId*/)
 
 void CWinApp::WinHelpInternal(DWORD_PTR data, UINT command)
 {
-    if (m_pszHelpFilePath == nullptr || *m_pszHelpFilePath == L'\0')
+    WinHelpPath(m_pszHelpFilePath, data, command);
+}
+
+void CWinApp::WinHelpPath(const wchar_t* path, DWORD_PTR data, UINT command)
+{
+    if (path == nullptr || *path == L'\0')
         return;
-    ::WinHelpW(::GetActiveWindow(), m_pszHelpFilePath, command, data);
+    const HWND mainWindow = m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    ::WinHelpW(mainWindow != nullptr ? mainWindow : ::GetActiveWindow(), path, command, data);
 }
 
 void CWinApp::SetRegistryKey(const wchar_t* key)
@@ -105,6 +112,15 @@ void CWinApp::SetCurrentHandles()
         m_helpFilePath.Set(m_pszHelpFilePath, (path.substr(0, nameEnd) + L".hlp").c_str());
     if (m_pszRegistryKey != nullptr && m_pszProfileName == nullptr)
         m_profileName.Set(m_pszProfileName, m_pszAppName);
+}
+
+CWnd* AfxGetMainWnd() noexcept
+{
+    // A user-interface thread of the framework has a main window of its own.
+    if (CWinThread* thread = AfxGetThread(); thread != nullptr && thread->m_pMainWnd != nullptr)
+        return thread->m_pMainWnd;
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->m_pMainWnd : nullptr;
 }
 
 int AfxMessageBox(const wchar_t* text, UINT type, UINT helpId)

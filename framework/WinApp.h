@@ -12,6 +12,11 @@
 
 #include <string>
 
+/// Sent to a window for the help of its focused control (F1 in a window without WM_HELP handling).
+inline constexpr UINT WM_COMMANDHELP = 0x0365;
+/// Posted to the main window to end the application's help mode.
+inline constexpr UINT WM_EXITHELPMODE = 0x0367;
+
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
 
@@ -28,8 +33,11 @@ public:
 
     /// Shows a message box with the application name as caption, owned by the active window.
     virtual int DoMessageBox(const wchar_t* prompt, UINT type, UINT helpId);
-    /// Asks WinHelp for the application's help file (m_pszHelpFilePath), owned by the active window.
+    /// Asks WinHelp for the application's help file (m_pszHelpFilePath): WinHelpPath with it.
     virtual void WinHelpInternal(DWORD_PTR data, UINT command = HELP_CONTEXT);
+    /// Asks WinHelp for the help file path, owned by the main window (else the active window);
+    /// nothing for a null or empty path.
+    void WinHelpPath(const wchar_t* path, DWORD_PTR data, UINT command);
 
     /// Keeps the profile in the registry under HKCU\Software\key\<application name>; null keeps none.
     void SetRegistryKey(const wchar_t* key);
@@ -51,6 +59,8 @@ public:
     const wchar_t* m_pszHelpFilePath = nullptr;
     const wchar_t* m_pszProfileName = nullptr;
     const wchar_t* m_pszRegistryKey = nullptr;
+    /// TRUE while the application's help mode (the help cursor) is on.
+    BOOL m_bHelpMode = FALSE;
 
 private:
     // Each text lives here; its m_psz member points into it or is null.
@@ -65,6 +75,9 @@ private:
     OwnedText m_profileName;
     OwnedText m_registryKey;
 };
+
+/// Returns the calling framework thread's main window, else the current application's, or null.
+CWnd* AfxGetMainWnd() noexcept;
 
 /// Shows a message box through the current application's DoMessageBox (a plain one without an application).
 int AfxMessageBox(const wchar_t* text, UINT type = MB_OK, UINT helpId = 0);

@@ -1,6 +1,10 @@
 #include "framework/WinThread.h"
 
 #include "framework/ComObject.h"
+#include "framework/MessageWait.h"
+#include "framework/ModuleState.h"
+#include "framework/ThreadState.h"
+#include "framework/WinApp.h"
 #include "framework/Wnd.h"
 
 #include <memory>
@@ -8,14 +12,165 @@
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
+namespace {
+
+HMODULE HoldCodeModule() noexcept
+{
+    HMODULE module = nullptr;
+    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&HoldCodeModule),
+                         &module);
+    return module;
+}
+
+}  // namespace
+
+CWinThread::~CWinThread()
+{
+    if (m_hThread != nullptr)
+        ::CloseHandle(m_hThread);
+}
+
+BOOL CWinThread::CreateThread(DWORD flags, UINT stackSize, LPSECURITY_ATTRIBUTES security)
+{
+    if (m_hThread != nullptr)
+        return FALSE;
+    m_startEvent.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    m_readyEvent.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (m_startEvent.get() == nullptr || m_readyEvent.get() == nullptr)
+        return FALSE;
+    HMODULE module = HoldCodeModule();
+    // Taken before the thread can run, given back by the thread itself as it ends.
+    ComModuleLock();
+    m_hThread = ::CreateThread(security, stackSize, ThreadEntry, this, 0, &m_nThreadID);
+    if (m_hThread == nullptr) {
+        const DWORD error = ::GetLastError();
+        ComModuleUnlock();
+        if (module != nullptr)
+            ::FreeLibrary(module);
+        ::SetLastError(error);
+        m_nThreadID = 0;
+        return FALSE;
+    }
+    // The thread makes its queue and then waits for its start; only then is a message to it safe.
+    ::WaitForSingleObject(m_readyEvent.get(), INFINITE);
+    m_startPending = (flags & CREATE_SUSPENDED) != 0;
+    if (!m_startPending)
+        ::SetEvent(m_startEvent.get());
+    return TRUE;
+}
+
+DWORD CWinThread::ResumeThread() noexcept
+{
+    if (m_startPending) {
+        m_startPending = false;
+        ::SetEvent(m_startEvent.get());
+        return 1;
+    }
+    return ::ResumeThread(m_hThread);
+}
+
+DWORD WINAPI CWinThread::ThreadEntry(LPVOID param)
+{
+    auto* thread = static_cast<CWinThread*>(param);
+    // The module reference taken for this thread in CreateThread.
+    HMODULE module = nullptr;
+    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCWSTR>(&HoldCodeModule), &module);
+    MSG msg;
+    ::PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+    ::SetEvent(thread->m_readyEvent.get());
+    ::WaitForSingleObject(thread->m_startEvent.get(), INFINITE);
+
+    int code = 0;
+    try {
+        AfxGetThreadState()->currentThread = thread;
+        code = thread->InitInstance() ? thread->Run() : thread->ExitInstance();
+    } catch (...) {
+        code = -1;
+    }
+    if (AFX_THREAD_STATE* state = AfxPeekThreadState())
+        state->currentThread = nullptr;
+    CWnd::DeleteTempMap();
+
+    // From here the object may belong to nobody but this thread.
+    if (thread->m_bAutoDelete || thread->m_ownership.exchange(kDone) == kAbandoned)
+        delete thread;
+    ComModuleUnlock();
+    if (module == nullptr)
+        ::ExitThread(static_cast<DWORD>(code));
+    ::FreeLibraryAndExitThread(module, static_cast<DWORD>(code));
+}
+
+void CWinThread::Abandon() noexcept
+{
+    if (m_ownership.exchange(kAbandoned) == kDone)
+        delete this;
+}
+
 BOOL CWinThread::InitInstance()
 {
     return FALSE;
 }
 
+int CWinThread::Run()
+{
+    MSG msg;
+    for (;;) {
+        const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0 || got == -1)
+            break;
+        if (!PreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        if (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) == FALSE)
+            CWnd::DeleteTempMap();
+    }
+    return ExitInstance();
+}
+
+BOOL CWinThread::PreTranslateMessage(MSG* msg)
+{
+    if (msg->hwnd == nullptr)
+        return FALSE;
+    return CWnd::WalkPreTranslateTree(nullptr, msg);
+}
+
 int CWinThread::ExitInstance()
 {
     return 0;
+}
+
+CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority, UINT stackSize, DWORD flags,
+                           LPSECURITY_ATTRIBUTES security)
+{
+    if (threadClass == nullptr)
+        return nullptr;
+    CObject* object = threadClass->CreateObject();
+    auto* thread = dynamic_cast<CWinThread*>(object);
+    if (thread == nullptr) {
+        delete object;
+        return nullptr;
+    }
+    if (!thread->CreateThread(flags | CREATE_SUSPENDED, stackSize, security)) {
+        delete thread;
+        return nullptr;
+    }
+    thread->SetThreadPriority(priority);
+    if ((flags & CREATE_SUSPENDED) == 0)
+        thread->ResumeThread();
+    return thread;
+}
+
+CWinThread* AfxGetThread() noexcept
+{
+    AFX_THREAD_STATE* state = AfxPeekThreadState();
+    return state != nullptr ? state->currentThread : nullptr;
+}
+
+BOOL CWinThread::OnIdle(LONG /*count*/)
+{
+    return FALSE;
 }
 
 namespace {
@@ -77,22 +232,5 @@ BOOL AfxBeginThread(AFX_THREADPROC proc, LPVOID parameter, int priority, UINT st
 
 void AfxWaitWhilePumping(HANDLE handle, DWORD stepMs) noexcept
 {
-    bool quit = false;
-    WPARAM quitCode = 0;
-    while (::WaitForSingleObject(handle, 0) == WAIT_TIMEOUT) {
-        MSG message;
-        if (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                quit = true;
-                quitCode = message.wParam;
-                continue;
-            }
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-            continue;
-        }
-        ::MsgWaitForMultipleObjects(1, &handle, FALSE, stepMs, QS_ALLINPUT);
-    }
-    if (quit)
-        ::PostQuitMessage(static_cast<int>(quitCode));
+    WaitPumpingMessages(handle, std::nullopt, stepMs);
 }

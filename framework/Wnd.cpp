@@ -8,6 +8,7 @@
 #include "framework/ModuleState.h"
 #include "framework/ThreadState.h"
 #include "framework/WinApp.h"
+#include "framework/WndClass.h"
 
 #include <atomic>
 #include <mutex>
@@ -32,14 +33,22 @@ bool IsImeWindow(HWND hwnd) noexcept
     return ::lstrcmpiW(name, L"IME") == 0 || ::lstrcmpiW(name, L"MSCTFIME UI") == 0;
 }
 
-// The creation hook: ties the awaited object to the first window (other than the input method's)
-// the thread creates, before that window sees any message.
+bool HasClass(HWND hwnd, const wchar_t* className) noexcept
+{
+    wchar_t name[64] = {};
+    ::GetClassNameW(hwnd, name, 64);
+    return ::lstrcmpiW(name, className) == 0;
+}
+
+// The creation hook: ties the awaited object to the first window (other than the input method's,
+// and of the awaited class when one is named) the thread creates, before that window sees any
+// message.
 LRESULT CALLBACK CreationHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     AFX_THREAD_STATE* state = AfxPeekThreadState();
     if (code == HCBT_CREATEWND && state != nullptr && state->windowInit != nullptr) {
         HWND hwnd = reinterpret_cast<HWND>(wParam);
-        if (!IsImeWindow(hwnd)) {
+        if (!IsImeWindow(hwnd) && (state->windowInitClass == nullptr || HasClass(hwnd, state->windowInitClass))) {
             CWnd* window = state->windowInit;
             state->windowInit = nullptr;
             try {
@@ -123,13 +132,16 @@ void AfxTermWindows() noexcept
 {
     if (g_classRegistered.exchange(false))
         ::UnregisterClassW(kDefaultClassName, framework::GetCodeModule());
+    framework::UnregisterWndClasses();
 }
 
-CWndCreationHook::CWndCreationHook(CWnd* window)
+CWndCreationHook::CWndCreationHook(CWnd* window, const wchar_t* className)
 {
     AFX_THREAD_STATE* state = AfxGetThreadState();
     m_previous = state->windowInit;
+    m_previousClass = state->windowInitClass;
     state->windowInit = window;
+    state->windowInitClass = className;
     if (state->creationHookUsers++ == 0)
         state->creationHook = ::SetWindowsHookExW(WH_CBT, CreationHookProc, nullptr, ::GetCurrentThreadId());
 }
@@ -138,6 +150,7 @@ CWndCreationHook::~CWndCreationHook()
 {
     AFX_THREAD_STATE* state = AfxGetThreadState();
     state->windowInit = m_previous;
+    state->windowInitClass = m_previousClass;
     if (--state->creationHookUsers == 0 && state->creationHook != nullptr) {
         ::UnhookWindowsHookEx(state->creationHook);
         state->creationHook = nullptr;

@@ -302,19 +302,22 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 const wchar_t* AfxDefaultWndClass();
 
 /// Installs a creation hook for the calling thread while it lives: the next window created on this
-/// thread is tied to the given object and subclassed before its first message.
+/// thread (of className when one is given) is tied to the given object and subclassed before its
+/// first message.
 class CWndCreationHook {
 public:
-    explicit CWndCreationHook(CWnd* window);
+    explicit CWndCreationHook(CWnd* window, const wchar_t* className = nullptr);
     ~CWndCreationHook();
     CWndCreationHook(const CWndCreationHook&) = delete;
     CWndCreationHook& operator=(const CWndCreationHook&) = delete;
 
 private:
     CWnd* m_previous;
+    const wchar_t* m_previousClass;
 };
 
 /// Ends the calling thread's framework state (its temporary objects and creation hook).
 void AfxTermThread() noexcept;
-/// Releases what the module's windows registered (the default class); called as the module unloads.
+/// Releases what the module's windows registered (the default class and those of
+/// AfxRegisterWndClass); called as the module unloads.
 void AfxTermWindows() noexcept;

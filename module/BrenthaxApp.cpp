@@ -4,6 +4,10 @@
 #include "module/BrenthaxModule.h"
 #include "module/InitOrder.h"
 
+#include "application/HelpOpeningWin.h"
+#include "ui/DlgNeverShowAgain.h"
+#include "ui/DlgNoHelpViewer.h"
+
 #include "brenthax.h"
 #include "framework/MessageMap.h"
 
@@ -22,6 +26,10 @@ BOOL CBrenthaxApp::InitInstance()
     _Module.Init(GetBrenthaxObjectMap(), m_hInstance, &LIBID_BrenthaxLib);
     SetRegistryKey(L"Quorl");
     PrxDllMain(m_hInstance, DLL_PROCESS_ATTACH, nullptr);
+    HelpOpenerDialogs helpDialogs;
+    helpDialogs.neverShowAgainBox = ShowNeverShowAgainBox;
+    helpDialogs.noHelpViewer = ShowNoHelpViewer;
+    SetHelpOpenerDialogs(helpDialogs);
     return CQuorlWinApp::InitInstance();
 }
 
@@ -29,5 +37,6 @@ int CBrenthaxApp::ExitInstance()
 {
     _Module.Term();
     PrxDllMain(m_hInstance, DLL_PROCESS_DETACH, nullptr);
-    return CQuorlWinApp::ExitInstance();
+    // The framework's own end, not the application base's: this module's notes go with their windows.
+    return CWinApp::ExitInstance();
 }

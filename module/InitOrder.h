@@ -10,7 +10,8 @@ enum : int {
     kInitApplication = 2,
     kInitOfferSerialList = 3,
     kInitModuleLanguageLock = 4,
-    // 5: the notification area's registered message and window class owner.
+    // The "TaskbarCreated" message id and the notification area's owner popup.
+    kInitNotificationArea = 5,
     kInitAdvertisingSessionList = 6,
     // After the advertising session list, before the language and dictionary globals.
     kInitAccessKeyAssigners = 7,

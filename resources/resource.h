@@ -49,6 +49,13 @@
 #define IDS_LINK_ERROR_DLL_NOT_FOUND 613
 #define IDS_LINK_ERROR_UNKNOWN 614
 
+// Tray offer: the icon's tip, the balloon's title and text, and the two frames of its animation.
+#define IDS_TRAY_OFFER_TIP 538
+#define IDS_TRAY_BALLOON_TITLE 181
+#define IDS_TRAY_BALLOON_TEXT 180
+#define IDI_TRAY_OFFER_FRAME_A 148
+#define IDI_TRAY_OFFER_FRAME_B 149
+
 // Special-offer dialog: templates, pictures and control ids
 #define IDD_SPECIAL_OFFER 141
 #define IDD_SPECIAL_OFFER_EXIT 142
@@ -100,5 +107,17 @@
 #define IDS_MOBILE_APP_TEXT 569
 #define IDB_BANNER_MOBILE_APP 589
 
+// Context-help notices of the control kit (the kit shows their English texts, translated)
+#define IDS_HELP_NO_ITEM 620
+#define IDS_HELP_CLASS_NOT_REGISTERED 621
+
 // Translation dictionary ("DICTIONARY"), generated from Dictionary.txt
 #define IDR_DICTIONARY 152
+
+// Help opening: the error box, the never-show-again check box, the English-help notice and the
+// no-help-viewer dialog with its link
+#define IDS_HELP_OPEN_FAILED 20500
+#define IDS_NEVER_SHOW_AGAIN 20504
+#define IDS_ENGLISH_HELP_NOTICE 20505
+#define IDD_NO_HELP_VIEWER 20000
+#define IDC_NO_HELP_VIEWER_LINK 20032

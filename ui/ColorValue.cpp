@@ -150,11 +150,6 @@ const ColorNameInfo ColorNameTable[kColorNameCount] = {
 
 namespace
 {
-bool IsCSpace(wchar_t c)
-{
-    return c == L' ' || (c >= L'\t' && c <= L'\r');
-}
-
 int HexDigit(wchar_t c)
 {
     if (c >= L'0' && c <= L'9')

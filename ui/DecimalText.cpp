@@ -6,7 +6,7 @@
 DecimalText ReadDecimal(std::wstring_view text, std::uint64_t cap) noexcept
 {
     std::size_t at = 0;
-    while (at < text.size() && (text[at] == L' ' || text[at] == L'\t'))
+    while (at < text.size() && IsCSpace(text[at]))
         ++at;
     DecimalText result;
     if (at < text.size() && (text[at] == L'+' || text[at] == L'-'))

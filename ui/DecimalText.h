@@ -1,7 +1,7 @@
 #pragma once
 
 // Decimal numbers in mark-up text, read the way the C library reads them but without its
-// overflow: blanks, an optional sign, then digits.
+// overflow: white space, an optional sign, then digits.
 
 #include <cstdint>
 #include <string_view>
@@ -15,7 +15,14 @@ struct DecimalText
     std::uint64_t magnitude = 0;
 };
 
-/// Reads blanks (space, tab), a sign and digits from the front of text, saturating at cap.
+/// Tells whether c is white space as the C library's number conversions skip it (space, tab,
+/// line feed, vertical tab, form feed, carriage return).
+constexpr bool IsCSpace(wchar_t c) noexcept
+{
+    return c == L' ' || (c >= L'\t' && c <= L'\r');
+}
+
+/// Reads white space, a sign and digits from the front of text, saturating at cap.
 DecimalText ReadDecimal(std::wstring_view text, std::uint64_t cap) noexcept;
 
 /// Reads a signed decimal as the C library's integer conversion does (0 without digits),

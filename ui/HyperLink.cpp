@@ -26,10 +26,8 @@ void CHyperLink::PreSubclassWindow()
 
 BOOL CHyperLink::SetWebLink(long topicId, const wchar_t* language)
 {
-    if (language == nullptr)
-        return FALSE;
     std::optional<std::wstring> url;
-    {
+    if (language != nullptr) {
         CCenterLinkResolver resolver;
         url = resolver.Resolve(topicId, language);
     }

@@ -14,7 +14,7 @@ public:
     ~CHyperLink() override;
 
     /// Sets the URL of a web-link topic from the module's advertising center; FALSE for a null
-    /// language, and on failure the control has no link.
+    /// language or a failure, and then the control has no link.
     BOOL SetWebLink(long topicId, const wchar_t* language);
     /// Fits the window to its text by its SS_ styles.
     void SizeToText() override;

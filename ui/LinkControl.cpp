@@ -1,6 +1,7 @@
 #include "ui/LinkControl.h"
 
 #include "advertising/OpenUrlWin.h"
+#include "application/OpenErrorText.h"
 #include "application/TranslatedStringWin.h"
 #include "framework/RegistryValue.h"
 #include "framework/WinApp.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 // The rules of the link controls that need no window: how the hyperlink button and the hyperlink
-// static fit their window to their text, and which text explains a failed opening.
+// static fit their window to their text (the texts that explain a failed opening are in
+// application/OpenErrorText.h).
 
 #include <cstdint>
 #include <string>
@@ -38,9 +39,3 @@ LinkRect SizeLinkButton(LinkRect rect, std::uint32_t alignment, int textWidth, i
 /// window grows to fit the text and never shrinks, keeping its left edge (or, right-aligned, its
 /// right edge) and its top.
 LinkRect SizeLinkStatic(LinkRect rect, std::uint32_t style, int textWidth, int textHeight) noexcept;
-
-/// Returns the string id of the reason for a failed opening's code, 0 when the code has none.
-std::uint32_t LinkOpenErrorTextId(std::uint32_t code) noexcept;
-
-/// Returns the reason's text for a code without its own: format with "%ld" replaced by the code.
-std::wstring FormatUnknownLinkError(std::wstring_view format, std::uint32_t code);

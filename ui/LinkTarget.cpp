@@ -1,5 +1,6 @@
 #include "ui/LinkTarget.h"
 
+#include "advertising/OpenUrl.h"
 #include "ui/DecimalText.h"
 
 #include <cstddef>
@@ -63,7 +64,7 @@ LinkTarget ClassifyLinkTarget(std::wstring_view target)
 
     constexpr std::wstring_view mailto = L"mailto:";
     constexpr std::wstring_view weblinkid = L"weblinkid:";
-    if (view.starts_with(mailto))
+    if (IsMailtoUri(target))
     {
         if (target.size() > mailto.size())
         {
@@ -71,7 +72,7 @@ LinkTarget ClassifyLinkTarget(std::wstring_view target)
             result.address = std::wstring(mailto) + std::wstring(target.substr(mailto.size()));
         }
     }
-    else if (view.starts_with(L"http:") || view.starts_with(L"https:"))
+    else if (IsWebUrl(target))
     {
         result.kind = LinkTargetKind::Page;
         result.address = target;

@@ -40,6 +40,7 @@ TEST(ColorValue, ParseReadsEachNotationAndGivesBlackForTheRest)
         {L"10,20", Rgb(10, 20, 0)},                   // no second comma: blue 0
         {L"1,2,3,4,5", Rgb(1, 2, 3)},
         {L" 7, 8 ,9", Rgb(7, 8, 9)},
+        {L"\n7,\r\n8,\v\f9", Rgb(7, 8, 9)},        // any white space before a number
         {L"99999999999,0,0", Rgb(255, 0, 0)},          // saturates, then the low byte
         {L"#FF0000,1", Rgb(0, 1, 0)},                 // any comma decides
         {L"Red,", 0},

@@ -1,7 +1,5 @@
 #include "ui/LinkSizing.h"
 
-#include "resources/resource.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,31 +56,4 @@ TEST(SizeLinkStatic, CentredStylesTakeTheTextSizeOthersOnlyGrow)
     // A longer, taller text grows the window: left-aligned to the right, right-aligned to the left.
     EXPECT_EQ(SizeLinkStatic(kFirst, 0, 150, 40), (LinkRect{10, 20, 160, 60}));
     EXPECT_EQ(SizeLinkStatic(kFirst, kLinkStaticRight, 150, 40), (LinkRect{-40, 20, 110, 60}));
-}
-
-TEST(LinkOpenErrorText, EachShellCodeHasItsReasonAndOthersTheUnknownOne)
-{
-    const struct
-    {
-        std::uint32_t code;
-        std::uint32_t id;
-    } cases[] = {
-        {0, IDS_LINK_ERROR_OUT_OF_RESOURCES}, {2, IDS_LINK_ERROR_FILE_NOT_FOUND}, {3, IDS_LINK_ERROR_PATH_NOT_FOUND},
-        {5, IDS_LINK_ERROR_ACCESS_DENIED}, {8, IDS_LINK_ERROR_OUT_OF_MEMORY}, {11, IDS_LINK_ERROR_BAD_FORMAT},
-        {26, IDS_LINK_ERROR_SHARING}, {27, IDS_LINK_ERROR_ASSOCIATION_INCOMPLETE}, {28, IDS_LINK_ERROR_DDE_TIMEOUT},
-        {29, IDS_LINK_ERROR_DDE_FAILED}, {30, IDS_LINK_ERROR_DDE_BUSY}, {31, IDS_LINK_ERROR_NO_ASSOCIATION},
-        {32, IDS_LINK_ERROR_DLL_NOT_FOUND}, {1, 0}, {4, 0}, {33, 0}, {0xFFFFFFFF, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        EXPECT_EQ(LinkOpenErrorTextId(c.code), c.id);
-    }
-}
-
-TEST(LinkOpenErrorText, TheUnknownCodeIsFilledInByReplacementNotByFormat)
-{
-    EXPECT_EQ(FormatUnknownLinkError(L"Unknown Error (%ld) occurred.", 4), L"Unknown Error (4) occurred.");
-    EXPECT_EQ(FormatUnknownLinkError(L"(%ld) %s %n %ld", 7), L"(7) %s %n %ld");
-    EXPECT_EQ(FormatUnknownLinkError(L"no number", 7), L"no number");
-    EXPECT_EQ(FormatUnknownLinkError(L"%ld", 0xFFFFFFFF), L"-1");
 }

@@ -252,6 +252,7 @@ TEST(RewriteWebLinkTopics, TopicTagsBecomeLinksToTheirUrls)
         {L"<A WEBLINKID=12>x</A>", L"<a href=http://t/12>x</A>", {12}},
         {L"<a weblinkid=12abc>", L"<a href=http://t/12>", {12}},
         {L"<a weblinkid= -5>", L"<a href=http://t/-5>", {-5}},
+        {L"<a weblinkid=\r\n7>", L"<a href=http://t/7>", {7}},
         {L"a<a weblinkid=1>b</a> <a weblinkid=2>c</a>", L"a<a href=http://t/1>b</a> <a href=http://t/2>c</a>", {1, 2}},
         {L"<a weblinkid=\"12\">x", L"<a weblinkid=\"12\">x", {}},
         {L"<a weblinkid=0>x", L"<a weblinkid=0>x", {}},

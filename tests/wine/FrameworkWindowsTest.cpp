@@ -211,6 +211,38 @@ TEST_F(FrameworkWindows, AWindowThatCannotBeTiedIsNotMadeAndNothingEscapes)
     EXPECT_EQ(::FindWindowW(nullptr, L"Untied"), nullptr);
 }
 
+// A hook that waits for a class ties only a window of that class, and only while it lives.
+TEST_F(FrameworkWindows, CreationHookForAClassPassesOverOtherWindows)
+{
+    auto make = [](const wchar_t* className) {
+        return ::CreateWindowExW(0, className, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    };
+    CWnd awaited;
+    HWND other = nullptr;
+    HWND dialog = nullptr;
+    {
+        CWndCreationHook hook(&awaited, L"#32770");
+        other = make(L"STATIC");
+        dialog = make(L"#32770");
+    }
+    HWND later = make(L"#32770");
+    EXPECT_EQ(CWnd::FromHandlePermanent(other), nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(dialog), &awaited);
+    EXPECT_EQ(CWnd::FromHandlePermanent(later), nullptr) << "the hook went with its scope";
+
+    // A hook whose window never came leaves the next one untied.
+    CWnd unused;
+    {
+        CWndCreationHook hook(&unused, L"#32770");
+    }
+    HWND next = make(L"#32770");
+    EXPECT_EQ(CWnd::FromHandlePermanent(next), nullptr);
+    EXPECT_EQ(unused.m_hWnd, nullptr);
+    for (HWND window : {other, later, next})
+        ::DestroyWindow(window);
+    awaited.DestroyWindow();
+}
+
 TEST_F(FrameworkWindows, SubclassingRoutesAnExistingWindowAndGivesItBack)
 {
     CRecordingWnd parent;

@@ -204,22 +204,23 @@ const std::vector<Method>& Methods()
          [](IUnknown* o, const Call& c) { return As<IAdverSessionLanguage>(o)->GetLanguage(TextOut(c)); },
          [](const Call& c) { return OutChecked(c, S_OK); }},
 
-        // Special offers.
+        // Special offers, with no policy provider named: Initialize with enable 0 leaves the start to
+        // a later call (S_FALSE), and without a provider neither it nor OnHostExit acts (E_FAIL).
         {"ISpecialOffer::Initialize", &CLSID_SpecialOffer, &IID_ISpecialOffer, kNumber | kText | kWindow,
          [](IUnknown* o, const Call& c) {
              return As<ISpecialOffer>(o)->Initialize(c.number, c.text, c.window, c.number);
          },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call& c) { return c.number == 0 ? S_FALSE : E_FAIL; }},
         {"ISpecialOffer::OnHostExit", &CLSID_SpecialOffer, &IID_ISpecialOffer, kNumber,
          [](IUnknown* o, const Call& c) { return As<ISpecialOffer>(o)->OnHostExit(c.number); },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call&) { return E_FAIL; }},
         {"ISpecialOffer::SetEnabled", &CLSID_SpecialOffer, &IID_ISpecialOffer, kNumber,
          [](IUnknown* o, const Call& c) { return As<ISpecialOffer>(o)->SetEnabled(c.number); },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call&) { return S_OK; }},
         // [in, out, unique]: null travels as null.
         {"ISpecialOffer::GetOffersActive", &CLSID_SpecialOffer, &IID_ISpecialOffer, kOut,
          [](IUnknown* o, const Call& c) { return As<ISpecialOffer>(o)->GetOffersActive(FlagOut(c)); },
-         [](const Call&) { return E_NOTIMPL; }},
+         [](const Call&) { return S_OK; }},
         {"ISpecialOffer::ShowSpecialOffer (no such offer)", &CLSID_SpecialOffer, &IID_ISpecialOffer,
          kNumber | kText | kWindow | kOut,
          [](IUnknown* o, const Call& c) {

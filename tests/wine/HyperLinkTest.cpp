@@ -12,6 +12,7 @@
 
 #include "support/LaunchRecords.h"
 #include "support/LoadedModule.h"
+#include "support/ThemeTestSupport.h"
 #include "support/UserKeyFixture.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,8 @@ TEST_F(HyperLinks, AWebLinkKeepsTheCaptionAndShowsTheUrlInTheTooltip)
     ASSERT_TRUE(dialog.left.SetWebLink(7, L"FRA"));
     EXPECT_EQ(dialog.left.GetURL(), kTopicBase + L"&language=FRA&topic_id=7007&oem_id=0");
     EXPECT_FALSE(dialog.left.SetWebLink(7, nullptr));
+    EXPECT_EQ(dialog.left.GetURL(), L"") << "a refused web link kept the earlier target";
+    EXPECT_EQ(ToolTipText(dialog.left.m_hWnd), L"");
 }
 
 TEST_F(HyperLinks, AFailedWebLinkLeavesNoLinkAndAClickOpensNothing)
@@ -412,6 +415,48 @@ TEST_F(HyperLinks, LeavingWithTabRepaintsTheParentUnderTheControl)
     RECT both{};
     EXPECT_TRUE(::IntersectRect(&both, &update, &control));
     EXPECT_TRUE(::EqualRect(&both, &control));
+}
+
+TEST_F(HyperLinks, OnlyAFocusedButtonDrawsTheFocusRectangle)
+{
+    Open();
+    RECT client{};
+    dialog.site.GetClientRect(&client);
+    const auto font = reinterpret_cast<HGDIOBJ>(dialog.site.SendMessage(WM_GETFONT));
+    // Marks on the bottom row, below the text, where only the focus rectangle reaches.
+    const auto marksBelowText = [&](UINT action, UINT state) {
+        themetest::Canvas canvas(client.right, client.bottom);
+        ::SelectObject(canvas.dc(), font);
+        ::SetBkMode(canvas.dc(), TRANSPARENT);
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.hwndItem = dialog.site.m_hWnd;
+        item.hDC = canvas.dc();
+        item.rcItem = client;
+        item.itemAction = action;
+        item.itemState = state;
+        dialog.site.DrawItem(&item);
+        int marks = 0;
+        for (int x = 0; x < client.right; ++x)
+            marks += canvas.At(x, client.bottom - 1) != RGB(255, 255, 255) ? 1 : 0;
+        return marks;
+    };
+    const struct
+    {
+        UINT action;
+        UINT state;
+        bool focusRectangle;
+    } cases[] = {
+        {ODA_DRAWENTIRE, 0, false},
+        {ODA_DRAWENTIRE, ODS_FOCUS, true},
+        {ODA_FOCUS, ODS_FOCUS, true},
+        {ODA_FOCUS, 0, false},
+        {ODA_SELECT, ODS_FOCUS | ODS_SELECTED, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << c.action << ", state " << c.state);
+        EXPECT_EQ(marksBelowText(c.action, c.state) > 0, c.focusRectangle);
+    }
 }
 
 TEST_F(HyperLinks, StaticsSizeByTheirStyles)

@@ -92,6 +92,18 @@ TEST_F(ProductInfo, ConnectsOnceAndGivesEverythingBackWithTheSession)
     EXPECT_EQ(references(), 0);
 }
 
+TEST_F(ProductInfo, ReleasedConnectionGivesEverythingBackAndCanConnectAgain)
+{
+    Register();
+    CAppSession session(nullptr, LanguageModeType::BuiltIn);
+    ASSERT_TRUE(session.ConnectProductInfo());
+    session.ReleaseProductInfo();
+    EXPECT_FALSE(session.IsProductInfoConnected());
+    EXPECT_EQ(references(), 0);
+    EXPECT_TRUE(session.ConnectProductInfo());
+    EXPECT_EQ(references(), 3);
+}
+
 TEST_F(ProductInfo, AFailedStepKeepsNoReference)
 {
     const struct

@@ -24,3 +24,15 @@ brenthax_add_wine_test(special_offer_in_process SOURCES SpecialOfferInProcessTes
 target_include_directories(test_special_offer_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources)
 add_dependencies(test_special_offer_in_process VexoUpgrade)
 set_tests_properties(special_offer_in_process PROPERTIES RESOURCE_LOCK quorl_user_key)
+
+# The special-offer service from host processes through COM: a host program that runs steps, and
+# the scenarios that start it, each in a fresh process, against the registered module.
+add_executable(offer_host offer_host/OfferHost.cpp)
+target_link_libraries(offer_host PRIVATE brenthax_host_ids brenthax_warnings shell32)
+target_include_directories(offer_host PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_options(offer_host PRIVATE -municode)
+brenthax_add_wine_test(special_offer_service SOURCES SpecialOfferServiceTest.cpp
+    LIBS brenthax_host_ids advapi32 LABELS gui FIXTURES dll_registered)
+add_dependencies(test_special_offer_service Brenthax2 offer_host TestPolicyProvider)
+set_tests_properties(special_offer_service PROPERTIES RESOURCE_LOCK "quorl_user_key;notification_area" TIMEOUT 600
+    ENVIRONMENT "LC_ALL=en_US.UTF-8;LANG=en_US.UTF-8")

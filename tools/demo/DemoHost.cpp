@@ -1,18 +1,23 @@
 // Demo host: a small application window that creates the module's special-offer class through COM
-// after regsvr32 and asks it to show an offer, as a product of the family would; with --advert,
+// after regsvr32 and asks it to show an offer, as a product of the family would; or, with --advert,
 // sets the language through the special offer and shows a generic advert message; with --session,
 // gives an advertising session one event per named missing feature and lets it process them on its
-// worker while the host window goes on.
+// worker while the host window goes on; or, with --tray or --exit, tells the module of its start
+// and exit as a product does, with a policy that wants the tray offer (the last one 31 days ago)
+// or the exit offer (at the sixth counted exit, this one).
 //
 //   demo_host.exe [offer id] [language code] [--product NAME] [--shown-file PATH] [--close-file PATH]
 //   demo_host.exe --advert MESSAGE_ID [language code] [...]
 //   demo_host.exe --session [language code] [feature name...] [...]
+//   demo_host.exe --tray|--exit [language code] [...]
 //
-// Defaults: offer 1 in English; a session's features "Charts" and "Mail Merge". --shown-file is
-// written with the dialog's screen rectangle once the offer's dialog is on screen, and the dialog
-// is closed as soon as --close-file exists (for scripted screenshots).
+// Defaults: offer 1 in English; a session's features "Charts" and "Mail Merge". --shown-file is written with the dialog's screen rectangle once the
+// offer's dialog is on screen (with --tray: the screen once the tray icon's balloon shows), and the
+// dialog is closed (with --tray: the demo) as soon as --close-file exists (for scripted
+// screenshots). With --exit the demo exits at once when a shown file is asked for, else when its
+// window is closed.
 
-#include "DemoPolicy.h"
+#include "DemoPolicySetup.h"
 
 #include "brenthax.h"
 #include "brenthax_events.h"
@@ -36,18 +41,22 @@ constexpr UINT_PTR kWatchTimer = 1;
 struct Options {
     long offerId = 1;
     long advertId = 0; // 0: show the offer
+    bool tray = false;  // start and exit the host: the tray offer
+    bool exit = false;  // start and exit the host: the exit offer
+    bool session = false;
+    std::vector<std::wstring> features;
     std::wstring language = L"ENG";
     std::wstring product = L"Vexo Starter";
     std::wstring shownFile;
     std::wstring closeFile;
-    bool session = false;
-    std::vector<std::wstring> features;
 };
 
 using UniqueArgv = framework::UniqueAny<framework::NullEmptyTraits<LPWSTR*, &::LocalFree>>;
 
 Options g_options;
 bool g_shownReported = false;
+ISpecialOffer* g_session = nullptr;  // the object told of the start, until the exit
+ULONGLONG g_startedAt = 0;
 
 Options ParseOptions()
 {
@@ -65,16 +74,20 @@ Options ParseOptions()
             options.shownFile = args[++i];
         else if (arg == L"--close-file" && hasValue)
             options.closeFile = args[++i];
-        else if (arg == L"--advert" && hasValue)
-            options.advertId = std::wcstol(args[++i], nullptr, 10);
         else if (arg == L"--session")
             options.session = true;
+        else if (arg == L"--tray")
+            options.tray = true;
+        else if (arg == L"--exit")
+            options.exit = true;
+        else if (arg == L"--advert" && hasValue)
+            options.advertId = std::wcstol(args[++i], nullptr, 10);
         else
             positional.push_back(arg);
     }
     // A message takes only the language; an offer takes its id first; a session its features after.
     std::size_t next = 0;
-    if (options.advertId == 0 && !options.session && next < positional.size())
+    if (options.advertId == 0 && !options.session && !options.tray && !options.exit && next < positional.size())
         options.offerId = std::wcstol(positional[next++].c_str(), nullptr, 10);
     if (next < positional.size())
         options.language = positional[next++];
@@ -92,17 +105,10 @@ HWND FindOfferDialog(HWND host)
     return popup != host && IsWindowVisible(popup) ? popup : nullptr;
 }
 
-void WatchDialog(HWND host)
+/// Tells the screenshot script where to look: left, top, width and height in screen pixels.
+void ReportShown(const RECT& frame)
 {
-    const HWND dialog = FindOfferDialog(host);
-    if (dialog == nullptr)
-        return;
-    if (!g_shownReported && !g_options.shownFile.empty()) {
-        // Give the dialog a moment to paint before anyone looks at it.
-        UpdateWindow(dialog);
-        // The file tells where the dialog is: left, top, width and height in screen pixels.
-        RECT frame = {};
-        GetWindowRect(dialog, &frame);
+    {
         const std::string where = std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
                                   std::to_string(frame.right - frame.left) + " " +
                                   std::to_string(frame.bottom - frame.top) + "\n";
@@ -115,8 +121,67 @@ void WatchDialog(HWND host)
         }
         g_shownReported = true;
     }
-    if (!g_options.closeFile.empty() && GetFileAttributesW(g_options.closeFile.c_str()) != INVALID_FILE_ATTRIBUTES)
+}
+
+bool CloseAsked()
+{
+    return !g_options.closeFile.empty() && GetFileAttributesW(g_options.closeFile.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void WatchDialog(HWND host)
+{
+    if (g_options.tray) {
+        // The tray icon and its balloon take a few seconds; then the whole screen is the picture.
+        if (!g_shownReported && !g_options.shownFile.empty() && GetTickCount64() - g_startedAt > 5000)
+            ReportShown(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+        if (g_shownReported && CloseAsked())
+            PostMessageW(host, WM_CLOSE, 0, 0);
+        return;
+    }
+    const HWND dialog = FindOfferDialog(host);
+    if (dialog == nullptr)
+        return;
+    if (!g_shownReported && !g_options.shownFile.empty()) {
+        // Give the dialog a moment to paint before anyone looks at it.
+        UpdateWindow(dialog);
+        RECT frame = {};
+        GetWindowRect(dialog, &frame);
+        ReportShown(frame);
+    }
+    if (CloseAsked())
         PostMessageW(dialog, WM_CLOSE, 0, 0);
+}
+
+/// Tells the module of the host's start, as a product does once its main window is up.
+void StartHost(HWND host)
+{
+    HRESULT hr = CoCreateInstance(CLSID_SpecialOffer, nullptr, CLSCTX_INPROC_SERVER, IID_ISpecialOffer,
+                                  reinterpret_cast<void**>(&g_session));
+    std::printf("Special offer created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
+    if (g_session == nullptr) {
+        PostQuitMessage(2);
+        return;
+    }
+    const UniqueBstr language(SysAllocString(g_options.language.c_str()));
+    g_startedAt = GetTickCount64();
+    hr = g_session->Initialize(0, language.get(), host, TRUE);
+    std::printf("Initialize(%ls): 0x%08lX (S_OK: the tray offer started)\n", g_options.language.c_str(),
+                static_cast<unsigned long>(hr));
+    std::fflush(stdout);
+    if (g_options.exit && !g_options.shownFile.empty())
+        PostMessageW(host, WM_CLOSE, 0, 0);
+}
+
+/// Tells the module of the host's exit, while the main window is still there.
+void ExitHost()
+{
+    if (g_session == nullptr)
+        return;
+    const HRESULT hr = g_session->OnHostExit(0);
+    std::printf("OnHostExit: 0x%08lX (S_OK: the exit offer was shown)\n", static_cast<unsigned long>(hr));
+    std::fflush(stdout);
+    g_session->Release();
+    g_session = nullptr;
 }
 
 /// Sets the module language through the special offer, then shows the message through the trigger.
@@ -207,14 +272,37 @@ void RunSession(HWND host)
     PostQuitMessage(SUCCEEDED(hr) ? 0 : 2);
 }
 
+DWORD NowSeconds()
+{
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    const ULONGLONG ticks = (static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return static_cast<DWORD>((ticks - 116444736000000000ULL) / 10000000ULL);
+}
+
+/// Sets one of the module's offer counters, so that the demo's offer is due now.
+void SetCounter(const wchar_t* name, DWORD value)
+{
+    framework::CRegKey key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl\\Shared\\Brenthax", 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, key.put(), nullptr) == ERROR_SUCCESS)
+        RegSetValueExW(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+}
+
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case kShowOfferMessage:
-        if (g_options.session)
+        if (g_options.tray || g_options.exit)
+            StartHost(window);
+        else if (g_options.session)
             RunSession(window);
         else
             ShowOffer(window);
+        return 0;
+    case WM_CLOSE:
+        ExitHost();
+        DestroyWindow(window);
         return 0;
     case WM_TIMER:
         if (wParam == kWatchTimer)
@@ -225,7 +313,9 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         const HDC dc = BeginPaint(window, &paint);
         RECT client;
         GetClientRect(window, &client);
-        const std::wstring what = g_options.session          ? std::wstring(L"an advertising session")
+        const std::wstring what = g_options.tray   ? std::wstring(L"the tray offer")
+                                  : g_options.exit ? std::wstring(L"the exit offer (close this window)")
+                                  : g_options.session ? std::wstring(L"an advertising session")
                                   : g_options.advertId != 0 ? L"advert message " + std::to_wstring(g_options.advertId)
                                                             : L"special offer " + std::to_wstring(g_options.offerId);
         const std::wstring text = L"Demo host: showing " + what + L" in " + g_options.language + L".";
@@ -265,7 +355,16 @@ int main()
         return 1;
     int rc = 1;
     {
-        const DemoPolicyRegistration policy(g_options.product);
+        DemoPolicyAnswers answers;
+        answers.productName = g_options.product;
+        if (g_options.tray) {
+            answers.numbers = {{L"OffersAllowed", 1}, {L"PrefersTrayOffer", 1}, {L"Value116", 1}};
+            SetCounter(L"TrayTime", NowSeconds() - 31 * 86400);
+        } else if (g_options.exit) {
+            answers.numbers = {{L"OffersAllowed", 1}, {L"ExitOfferAllowed", 1}, {L"Value116", 2}};
+            SetCounter(L"AppStarts", 5);
+        }
+        const DemoPolicyRegistration policy(answers);
         const HWND host = CreateHostWindow(GetModuleHandleW(nullptr));
         if (host != nullptr) {
             ShowWindow(host, SW_SHOWNORMAL);

@@ -1,3 +1,6 @@
+// The demo's policy provider DLL: every answer but the identifiers comes from the demo's answers
+// key (DemoPolicy.h), with the demo's defaults when a value is missing.
+
 #include "DemoPolicy.h"
 
 #include "brenthax.h"
@@ -6,17 +9,29 @@
 
 #include <oleauto.h>
 
-#include <iterator>
-#include <utility>
+#include <string>
 
 namespace {
 
-// {6A0E3C51-2B7D-4E1A-9C55-3F7B1D0A8E42}
-constexpr CLSID kDemoPolicyClassId = {0x6a0e3c51, 0x2b7d, 0x4e1a, {0x9c, 0x55, 0x3f, 0x7b, 0x1d, 0x0a, 0x8e, 0x42}};
-constexpr const wchar_t* kPolicyKey = L"SOFTWARE\\Quorl\\Shared";
-constexpr const wchar_t* kPolicyValue = L"AdvertisingPolicy";
+DWORD ReadAnswer(const wchar_t* name, DWORD fallback)
+{
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    return ::RegGetValueW(HKEY_CURRENT_USER, kDemoPolicyAnswersKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size) ==
+                   ERROR_SUCCESS
+               ? value
+               : fallback;
+}
 
-std::wstring g_productName;
+std::wstring ReadProductName()
+{
+    wchar_t name[261] = {};
+    DWORD size = sizeof(name);
+    return ::RegGetValueW(HKEY_CURRENT_USER, kDemoPolicyAnswersKey, L"ProductName", RRF_RT_REG_SZ, nullptr, name,
+                          &size) == ERROR_SUCCESS
+               ? name
+               : L"Vexo Starter";
+}
 
 class DemoPolicy final : public hostcom::CHostObject<IAdvertisingPolicy> {
 public:
@@ -24,22 +39,35 @@ public:
     {
         if (identifier == nullptr)
             return E_POINTER;
-        *identifier = index == 0 ? SysAllocString(L"DEMO-0000-0001") : nullptr;
+        *identifier = index == 0 ? ::SysAllocString(L"DEMO-0000-0001") : nullptr;
         return index == 0 ? S_OK : S_FALSE;
     }
-    STDMETHODIMP ExitOfferAllowed(BOOL* allowed) override { return Answer(allowed, FALSE); }
+    STDMETHODIMP ExitOfferAllowed(BOOL* allowed) override
+    {
+        return Answer(allowed, static_cast<BOOL>(ReadAnswer(L"ExitOfferAllowed", FALSE)));
+    }
     STDMETHODIMP GetPartnerId(long, long* partnerId) override { return Answer(partnerId, 0L); }
     STDMETHODIMP GetProductName(BSTR* name) override
     {
         if (name == nullptr)
             return E_POINTER;
-        *name = SysAllocString(g_productName.c_str());
+        *name = ::SysAllocString(ReadProductName().c_str());
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     STDMETHODIMP GetProductFamily(long* family) override { return Answer(family, 7L); }
-    STDMETHODIMP GetValue(long, long defaultValue, long* value) override { return Answer(value, defaultValue); }
-    STDMETHODIMP PrefersTrayOffer(BOOL* prefers) override { return Answer(prefers, FALSE); }
-    STDMETHODIMP OffersAllowed(long* allowed) override { return Answer(allowed, 0L); }
+    STDMETHODIMP GetValue(long id, long defaultValue, long* value) override
+    {
+        return Answer(value, static_cast<long>(ReadAnswer((L"Value" + std::to_wstring(id)).c_str(),
+                                                          static_cast<DWORD>(defaultValue))));
+    }
+    STDMETHODIMP PrefersTrayOffer(BOOL* prefers) override
+    {
+        return Answer(prefers, static_cast<BOOL>(ReadAnswer(L"PrefersTrayOffer", FALSE)));
+    }
+    STDMETHODIMP OffersAllowed(long* allowed) override
+    {
+        return Answer(allowed, static_cast<long>(ReadAnswer(L"OffersAllowed", 0)));
+    }
 
 private:
     template <typename T> static HRESULT Answer(T* out, T value)
@@ -51,34 +79,17 @@ private:
     }
 };
 
-// Static: it lives as long as the demo.
 hostcom::CHostClassFactory<DemoPolicy> g_factory;
 
 } // namespace
 
-DemoPolicyRegistration::DemoPolicyRegistration(std::wstring productName)
+extern "C" HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object)
 {
-    g_productName = std::move(productName);
-    if (FAILED(CoRegisterClassObject(kDemoPolicyClassId, &g_factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                                     &m_cookie))) {
-        m_cookie = 0;
-        return;
-    }
-    wchar_t text[64] = {};
-    StringFromGUID2(kDemoPolicyClassId, text, static_cast<int>(std::size(text)));
-    framework::CRegKey key;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kPolicyKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, key.put(), nullptr) ==
-        ERROR_SUCCESS)
-        RegSetValueExW(key.get(), kPolicyValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
-                       static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
+    return g_factory.GetClassObject(kDemoPolicyClassId, classId, iid, object);
 }
 
-DemoPolicyRegistration::~DemoPolicyRegistration()
+// The demo keeps its provider loaded: the module asks it from several threads.
+extern "C" HRESULT WINAPI DllCanUnloadNow()
 {
-    if (m_cookie == 0)
-        return;
-    framework::CRegKey key;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kPolicyKey, 0, KEY_SET_VALUE, key.put()) == ERROR_SUCCESS)
-        RegDeleteValueW(key.get(), kPolicyValue);
-    CoRevokeClassObject(m_cookie);
+    return S_FALSE;
 }

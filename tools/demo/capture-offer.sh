@@ -1,14 +1,15 @@
 # Sourced by the demo and screenshot scripts, inside a running X display and wineserver of the
 # environment of tools/wine-env.sh; the screenshot scripts set out (the output folder) first.
 # capture_offer OUTPUT.png DEMO_ARGS...: runs the demo host, saves the offer's dialog as OUTPUT.png
-# (the whole screen when no dialog came up), closes it and waits for the host.
+# (the whole screen when no dialog came up), closes it and waits for the host. A caller may name
+# another program of the same options in capture_program.
 . "$(dirname "${BASH_SOURCE[0]}")/../wine-env.sh"
 capture_offer() {
   local out=$1; shift
   local work; work=$(mktemp -d)
   local shown=$work/shown close=$work/close
   # In a virtual desktop: without a window manager, Wine draws the frames and captions itself there.
-  wine explorer /desktop=shell,$brenthax_screen "$bin/demo_host.exe" "$@" --shown-file "$(winepath -w "$shown")" --close-file "$(winepath -w "$close")" &
+  wine explorer /desktop=shell,$brenthax_screen "${capture_program:-$bin/demo_host.exe}" "$@" --shown-file "$(winepath -w "$shown")" --close-file "$(winepath -w "$close")" &
   local host=$!
   local waited=0
   while [ ! -s "$shown" ] && kill -0 "$host" 2>/dev/null && [ $waited -lt 600 ]; do

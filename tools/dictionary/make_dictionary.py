@@ -409,8 +409,8 @@ def reference_bytes(entries):
 
 
 # What a translation must carry over unchanged: printf conversions and inserts, named placeholders,
-# mark-up tags and line breaks (in any order, since languages order their words differently).
-_CARRIED = re.compile(r"%(?:%|[1-9]|[-+ #0]*[0-9]*(?:\.[0-9]+)?[hlL]*[diouxXcsSeEfgGp])|\$[A-Z_]+|</?[A-Za-z]+>|\n")
+# mark-up tags with their attributes and line breaks (in any order, since languages order their words differently).
+_CARRIED = re.compile(r"%(?:%|[1-9]|[-+ #0]*[0-9]*(?:\.[0-9]+)?[hlL]*[diouxXcsSeEfgGp])|\$[A-Z_]+|</?[A-Za-z]+(?:\s[^<>]*)?>|\n")
 
 
 def carried_parts(text):

@@ -128,6 +128,19 @@ class ChecksThatFailTheBuild(unittest.TestCase):
             with self.subTest(what), self.assertRaises(md.DictionaryError):
                 md.check_placeholders(entries)
 
+    def test_tags_keep_their_attributes(self):
+        english = "See <a weblinkid=%d>help</a>"
+        md.check_placeholders(md.parse_source(block(english, lambda c, t: "<a weblinkid=%d>Hilfe</a> lesen")))
+        for what, translation in [
+            ("lost the link", "See help"),
+            ("renamed attribute", "See <a linkid=%d>help</a>"),
+            ("number for the insert", "See <a weblinkid=25>help</a>"),
+            ("attribute dropped", "See <a>help</a>"),
+        ]:
+            entries = md.parse_source(block(english, lambda c, t: translation if c == "DEU" else t))
+            with self.subTest(what), self.assertRaises(md.DictionaryError):
+                md.check_placeholders(entries)
+
 
 class Output(unittest.TestCase):
     def test_format_sorted_by_bytes_with_every_language(self):

@@ -5,6 +5,7 @@
 // assigned and painted; the dialog closes when the close file appears (or after a minute).
 
 #include "access_key/AccessKeyDialog.h"
+#include "support/GalleryOptions.h"
 
 #include "framework/DllStartup.h"
 #include "application/ModuleLanguage.h"
@@ -73,37 +74,18 @@ BEGIN_MESSAGE_MAP(CGalleryDialog, CAccessKeyDialog)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-std::string NarrowCode(const std::wstring& code)
-{
-    std::string narrow;
-    for (const wchar_t c : code)
-        narrow += static_cast<char>(c < 0x80 ? c : '?');
-    return narrow;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
-    std::wstring language = L"ENG";
-    std::wstring shown;
-    std::wstring close;
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::wstring arg = argv[i];
-        if (arg == L"--language")
-            language = argv[++i];
-        else if (arg == L"--shown-file")
-            shown = argv[++i];
-        else if (arg == L"--close-file")
-            close = argv[++i];
-    }
+    const GalleryOptions options = ReadGalleryOptions(argc, argv);
     AfxWinInit(::GetModuleHandleW(nullptr));
     CQuorlWinApp app(L"Access Key Gallery");
     if (app.GetSession() == nullptr)
         return 2;
     app.GetSession()->SetDictionaryResourceId(kModuleDictionaryResourceId);
-    if (!SetModuleLanguage(LanguageFromCode(NarrowCode(language))))
+    if (!SetModuleLanguage(LanguageFromCode(options.language)))
         return 3;
-    CGalleryDialog dialog(shown, close);
+    CGalleryDialog dialog(options.shownFile, options.closeFile);
     return dialog.DoModal() == IDOK ? 0 : 1;
 }

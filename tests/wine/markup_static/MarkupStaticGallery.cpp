@@ -23,7 +23,7 @@ constexpr std::array<const wchar_t*, 6> kSamples = {
     L"<font color=\"0,0,160\" bgcolor=\"255,255,160\">commas, on a background</font>.",
     L"<font face=\"Times New Roman\" size=\"4\">A serif face, larger,</font> <font size=\"-2\">and a smaller "
     L"size</font> <font face=\"Courier New\">in a fixed face</font>.",
-    L"Read <a href=http://example.com/>the whole page about our products</a> for more.",
+    L"Read <a href=http://example.com/>the whole page about our products and services</a> for more.",
     L"First line<br>Second line<br><br>After an empty line",
     L"<font color=\"DarkSlateBlue\">Write to <a href=mailto:sales@example.com>our sales team</a></font> or "
     L"<font color=\"Crimson\" bgcolor=\"LightGrey\"> call us </font> any day.",

@@ -172,12 +172,7 @@ hostcom::CHostClassFactory<TestPolicy> g_factory;
 
 extern "C" HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object)
 {
-    if (object == nullptr)
-        return E_POINTER;
-    *object = nullptr;
-    if (!IsEqualCLSID(classId, kTestPolicyClassId))
-        return CLASS_E_CLASSNOTAVAILABLE;
-    return g_factory.QueryInterface(iid, object);
+    return g_factory.GetClassObject(kTestPolicyClassId, classId, iid, object);
 }
 
 extern "C" HRESULT WINAPI DllCanUnloadNow()

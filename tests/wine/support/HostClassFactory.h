@@ -87,6 +87,17 @@ public:
     /// The references and server locks that hosts hold.
     LONG Locks() const { return m_locks; }
 
+    /// A DLL's DllGetClassObject for the one class served, classId, by this factory.
+    HRESULT GetClassObject(REFCLSID served, REFCLSID classId, REFIID iid, void** object)
+    {
+        if (object == nullptr)
+            return E_POINTER;
+        *object = nullptr;
+        if (!IsEqualCLSID(classId, served))
+            return CLASS_E_CLASSNOTAVAILABLE;
+        return QueryInterface(iid, object);
+    }
+
 private:
     LONG m_locks = 0;
 };

@@ -161,4 +161,12 @@ inline bool SetClassDefault(const std::wstring& path, const std::wstring& text)
 {
     return testreg::SetString(HKEY_CLASSES_ROOT, path.c_str(), nullptr, text);
 }
+
+/// Lets program open the files of extension, through the file class className, with the file as
+/// its one quoted argument.
+inline bool AssociateWith(const std::wstring& extension, const std::wstring& className, const std::wstring& program)
+{
+    return SetClassDefault(extension, className)
+           && SetClassDefault(className + L"\\shell\\open\\command", L"\"" + program + L"\" \"%1\"");
+}
 } // namespace launch

@@ -62,4 +62,18 @@ inline std::optional<std::pair<DWORD, DWORD>> TypeAndSize(HKEY root, const wchar
         return std::nullopt;
     return std::make_pair(type, size);
 }
+
+/// Returns a REG_DWORD value, or none when it is missing or of another type.
+inline std::optional<DWORD> ReadDword(HKEY root, const wchar_t* path, const wchar_t* name)
+{
+    framework::CRegKey key;
+    DWORD type = REG_NONE;
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (::RegOpenKeyExW(root, path, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS
+        || ::RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS
+        || type != REG_DWORD)
+        return std::nullopt;
+    return value;
+}
 } // namespace testreg
