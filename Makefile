@@ -6,6 +6,8 @@
 #               the host's start, or the offer at its exit)
 #   make bench  measure the SDK's DLL and the dictionary beside their peers and print the table
 #               (BENCH_ARGS="--rounds 21": more rounds)
+#   make fuzz   run every fuzzing harness for FUZZ_SECONDS each (default 60)
+#   make soak   the long forms of the thread and load/unload tests
 
 SHELL := /bin/bash
 .ONESHELL:
@@ -28,11 +30,16 @@ PACKAGES  += fonts-wqy-microhei
 PACKAGES  += fonts-wine
 # The benchmark's peers and its native loops: GNU gettext's msgfmt and Google Benchmark.
 PACKAGES  += gettext libbenchmark-dev
+# The fuzzing harnesses: clang with libFuzzer and the sanitizer run-times.
+PACKAGES  += clang libclang-rt-14-dev
+FUZZDIR   := $(ROOT)/build/fuzz
+FUZZ_SECONDS ?= 60
 
 # The Wine environment is tools/wine-env.sh's: the build's own prefix, never one the caller's shell names.
 unexport WINEPREFIX
 
-.PHONY: all test demo bench deps build native win32 prefix check-layers test-native test-wine screenshots clean
+.PHONY: all test demo bench deps build native win32 fuzz-build prefix check-layers test-native test-fuzz test-wine \
+        fuzz soak screenshots clean
 
 all: build
 
@@ -58,7 +65,13 @@ win32: deps $(WIN32DIR)/build.ninja
 	cmake --build --preset win32
 	cmake --install $(WIN32DIR) >/dev/null
 
-build: native win32
+$(FUZZDIR)/build.ninja: | deps
+	cmake --preset fuzz >/dev/null
+
+fuzz-build: deps $(FUZZDIR)/build.ninja
+	cmake --build --preset fuzz
+
+build: native win32 fuzz-build
 
 # The project's own 32-bit prefix, made once.
 prefix: deps
@@ -75,6 +88,15 @@ test-native: native
 	grep -E -A30 'tests passed|tests failed|No tests' $(NATIVE)/ctest.log
 	exit $$rc
 
+# Every harness once over its seed corpus and its kept findings.
+test-fuzz: fuzz-build
+	rc=0; ctest --preset fuzz >$(FUZZDIR)/ctest.log 2>&1 || rc=$$?
+	grep -E -A30 'tests passed|tests failed|No tests' $(FUZZDIR)/ctest.log
+	exit $$rc
+
+fuzz: fuzz-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) $(ROOT)/tools/run-fuzzers.sh $(FUZZDIR)
+
 test-wine: win32 prefix
 	$(ROOT)/tools/run-wine-tests.sh $(WIN32DIR)
 
@@ -82,10 +104,16 @@ test: deps
 	rc=0
 	$(MAKE) --no-print-directory check-layers || rc=1
 	$(MAKE) --no-print-directory test-native || rc=1
+	$(MAKE) --no-print-directory test-fuzz || rc=1
 	$(MAKE) --no-print-directory test-wine || rc=1
 	echo "== native:"; grep -E 'tests passed|tests failed' $(NATIVE)/ctest.log || true
+	echo "== fuzz corpora:"; grep -E 'tests passed|tests failed' $(FUZZDIR)/ctest.log || true
 	echo "== wine:";   grep -E 'tests passed|tests failed' $(WIN32DIR)/ctest.log || true
 	exit $$rc
+
+# The load/unload and thread tests with their long counts.
+soak: win32 prefix
+	BRENTHAX_SOAK=1 $(ROOT)/tools/run-wine-tests.sh $(WIN32DIR) -L soak --timeout 3600
 
 demo: win32 prefix
 	$(ROOT)/tools/run-demo.sh $(WIN32DIR) $(DEMO_ARGS)

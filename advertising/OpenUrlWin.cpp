@@ -20,6 +20,17 @@ UINT ShellResult(HINSTANCE result) noexcept
     return static_cast<UINT>(reinterpret_cast<UINT_PTR>(result));
 }
 
+// Hands a URL to the shell's verb; one longer than a command line can carry starts nothing.
+UINT ShellOpen(HWND window, const wchar_t* verb, const std::wstring& uri, const wchar_t* directory, int showCommand)
+{
+    if (!FitsCommandLine(uri.size()))
+    {
+        ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
+    return ShellResult(framework::ShellExecuteW(window, verb, uri.c_str(), nullptr, directory, showCommand));
+}
+
 // Starts a command line with the show command, in the manner of WinExec: above 31 on success,
 // else the error when it is a small one, or 0. The wide start keeps a program path that the
 // ANSI code page could not write.
@@ -42,8 +53,7 @@ UINT OpenInBrowser(const wchar_t* url, int showCommand)
     if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, L".htm", command, kBrowserCommandCapacity) != ERROR_SUCCESS
         || command[0] == L'\0')
     {
-        const std::wstring safe = CommandLineSafeUri(url);
-        return ShellResult(framework::ShellExecuteW(nullptr, L"explore", safe.c_str(), nullptr, nullptr, showCommand));
+        return ShellOpen(nullptr, L"explore", CommandLineSafeUri(url), nullptr, showCommand);
     }
     const std::wstring commandKey = std::wstring(command) + L"\\shell\\open\\command";
     if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, commandKey.c_str(), command, kBrowserCommandCapacity)
@@ -78,8 +88,7 @@ UINT OpenMailTo(const wchar_t* address) noexcept
         if (!uri)
             return 0;
         // The shell puts the address into the mail program's command: nothing in it may end an argument.
-        const std::wstring safe = CommandLineSafeUri(*uri);
-        return ShellResult(framework::ShellExecuteW(::GetDesktopWindow(), L"open", safe.c_str(), nullptr, L"", SW_SHOW));
+        return ShellOpen(::GetDesktopWindow(), L"open", CommandLineSafeUri(*uri), L"", SW_SHOW);
     });
 }
 

@@ -10,10 +10,10 @@ LONG ReadRegistryDefaultValue(HKEY root, const wchar_t* subkey, wchar_t* buffer,
     if (buffer == nullptr || capacity == 0)
         return ERROR_INVALID_PARAMETER;
     buffer[0] = L'\0';
-    // Associations and commands may be stored as expandable text too: the type is not checked.
+    // Associations and commands may be stored as expandable text too; a number or bytes are no text.
     std::wstring text;
     const LONG read =
-        framework::ReadTextValue(root, subkey, nullptr, capacity, text, framework::RegistryTextTypes::Any);
+        framework::ReadTextValue(root, subkey, nullptr, capacity, text, framework::RegistryTextTypes::SzOrExpandSz);
     if (read != ERROR_SUCCESS)
         return read;
     text.copy(buffer, text.size());
@@ -23,7 +23,7 @@ LONG ReadRegistryDefaultValue(HKEY root, const wchar_t* subkey, wchar_t* buffer,
 
 CString ReadRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name, const CString& defaultValue)
 {
-    std::optional<std::wstring> text = framework::ReadSzValue(root, subkey, name, framework::kAnyTextCapacity);
+    std::optional<std::wstring> text = framework::ReadSzValue(root, subkey, name, kMaxRegistryStringLength + 1);
     return text ? CString(std::move(*text)) : defaultValue;
 }
 

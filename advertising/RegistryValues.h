@@ -11,14 +11,18 @@
 // The module's registry values, over the framework's one reader: text is always terminated, and a
 // text setting is read only from a REG_SZ.
 
-/// Reads the default value of root\subkey, of any type, into buffer (capacity in characters,
-/// terminator included). Returns the error of the open or the read, 0 on success; ERROR_MORE_DATA when the
-/// text does not fit and ERROR_INVALID_PARAMETER without a buffer. Except for the last case, the
-/// buffer holds a terminated text afterwards: the value, or "" on any failure.
+/// Reads the default value of root\subkey, REG_SZ or REG_EXPAND_SZ (not expanded), into buffer
+/// (capacity in characters, terminator included). Returns the error of the open or the read, 0 on
+/// success; ERROR_UNSUPPORTED_TYPE for a value of another type, ERROR_MORE_DATA when the text does
+/// not fit and ERROR_INVALID_PARAMETER without a buffer. Except for the last case, the buffer holds
+/// a terminated text afterwards: the value, or "" on any failure.
 LONG ReadRegistryDefaultValue(HKEY root, const wchar_t* subkey, wchar_t* buffer, DWORD capacity) noexcept;
 
+/// The longest text ReadRegistryString takes, in characters.
+inline constexpr std::size_t kMaxRegistryStringLength = 1u << 20;
+
 /// Returns the REG_SZ value name under root\subkey, up to its first null, or defaultValue when the
-/// key or value is missing, of another type or cannot be read.
+/// key or value is missing, of another type, longer than kMaxRegistryStringLength or cannot be read.
 CString ReadRegistryString(HKEY root, const wchar_t* subkey, const wchar_t* name, const CString& defaultValue);
 
 /// Returns the REG_SZ value name under root\subkey, up to its first null, when it holds at most

@@ -8,10 +8,17 @@
 
 #include "brenthax.h"
 
+#include <cstddef>
+#include <optional>
+#include <string>
+
 CString GetWebLinkBaseAddress()
 {
-    const CString host = ReadRegistryString(HKEY_LOCAL_MACHINE, kWebLinkServerKeyPath, kWebLinkServerValueName, CString());
-    return CString(WebLinkBaseAddress(host.GetStdString()));
+    // A host name of at most 253 characters, ":" and five digits of a port.
+    constexpr std::size_t kMaxServerLength = 253 + 6;
+    const std::optional<std::wstring> host = ReadBoundedRegistryString(HKEY_LOCAL_MACHINE, kWebLinkServerKeyPath,
+                                                                       kWebLinkServerValueName, kMaxServerLength);
+    return CString(WebLinkBaseAddress(host ? *host : std::wstring()));
 }
 
 BOOL BuildWebLinkURL(CString& url, int webZone, const wchar_t* language, long topicId)

@@ -17,7 +17,10 @@ LONG ReadTextValue(HKEY root, const wchar_t* subkey, const wchar_t* name, std::s
     CRegKey key;
     if (const LONG opened = ::RegOpenKeyExW(root, subkey, 0, KEY_QUERY_VALUE, key.put()); opened != ERROR_SUCCESS)
         return opened;
-    const auto acceptable = [types](DWORD type) { return types == RegistryTextTypes::Any || type == REG_SZ; };
+    const auto acceptable = [types](DWORD type) {
+        return types == RegistryTextTypes::Any || type == REG_SZ ||
+               (types == RegistryTextTypes::SzOrExpandSz && type == REG_EXPAND_SZ);
+    };
     DWORD type = REG_NONE;
     DWORD size = 0;
     if (const LONG status = ::RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, &size); status != ERROR_SUCCESS)

@@ -11,8 +11,8 @@
 
 namespace framework {
 
-/// Which value types a text read accepts.
-enum class RegistryTextTypes { SzOnly, Any };
+/// Which value types a text read accepts: REG_SZ only, REG_SZ or REG_EXPAND_SZ (read as it stands), or any.
+enum class RegistryTextTypes { SzOnly, SzOrExpandSz, Any };
 
 /// A capacity that takes whatever the registry holds.
 inline constexpr std::size_t kAnyTextCapacity = static_cast<std::size_t>(-1);

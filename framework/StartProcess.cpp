@@ -4,6 +4,10 @@
 
 bool StartDetachedProcess(const wchar_t* applicationName, std::wstring commandLine, STARTUPINFOW startup) noexcept
 {
+    if (!FitsCommandLine(commandLine.size())) {
+        ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     if (!::CreateProcessW(applicationName, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,

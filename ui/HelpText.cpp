@@ -93,8 +93,11 @@ std::wstring SplitHelpHeading(std::wstring& text)
     const std::size_t blank = text.find(L"\n\n");
     if (blank == std::wstring::npos || blank == 0 || blank >= kHeadingLimit)
         return {};
-    // A text that begins with line breaks keeps them out of its heading.
+    // A text that begins with line breaks keeps them out of its heading; when nothing but line
+    // breaks comes before the blank line, there is no heading.
     const std::size_t start = text.find_first_not_of(L"\r\n");
+    if (start >= blank)
+        return {};
     std::wstring heading = text.substr(start, blank - start);
     text.erase(0, blank);
     return heading;

@@ -3,7 +3,7 @@
 #include "advertising/OpenUrlWin.h"
 #include "application/OpenErrorText.h"
 #include "application/TranslatedStringWin.h"
-#include "framework/Handles.h"
+#include "framework/RegistryValue.h"
 #include "framework/WinApp.h"
 #include "resources/resource.h"
 #include "ui/HandCursor.h"
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <string>
 
 namespace
 {
@@ -220,22 +221,15 @@ LONG ReadKeyDefaultString(HKEY root, const wchar_t* subkey, wchar_t* buffer, DWO
     if (buffer == nullptr || capacity == 0)
         return ERROR_INVALID_PARAMETER;
     buffer[0] = L'\0';
-    framework::CRegKey key;
-    const LONG opened = ::RegOpenKeyExW(root, subkey, 0, KEY_QUERY_VALUE, key.put());
-    if (opened != ERROR_SUCCESS)
-        return opened;
-    constexpr DWORD kValueBytes = 1040;
-    wchar_t value[kValueBytes / sizeof(wchar_t) + 1] = {};
-    DWORD size = kValueBytes;
-    DWORD type = REG_NONE;
-    const LONG read = ::RegQueryValueExW(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+    // At most 520 characters of text are read; the caller's buffer takes what fits of them.
+    constexpr std::size_t kMaxCharacters = 520;
+    std::wstring value;
+    const LONG read = framework::ReadTextValue(root, subkey, nullptr, kMaxCharacters + 1, value,
+                                               framework::RegistryTextTypes::SzOrExpandSz);
     if (read != ERROR_SUCCESS)
         return read;
-    if (type != REG_SZ && type != REG_EXPAND_SZ)
-        return ERROR_UNSUPPORTED_TYPE;
-    // The value need not end in a terminator: the extra element always holds one.
-    const std::size_t length = std::min<std::size_t>(::wcsnlen(value, size / sizeof(wchar_t)), capacity - 1);
-    std::wmemcpy(buffer, value, length);
+    const std::size_t length = std::min<std::size_t>(value.size(), capacity - 1);
+    std::wmemcpy(buffer, value.data(), length);
     buffer[length] = L'\0';
     return ERROR_SUCCESS;
 }

@@ -122,6 +122,9 @@ TEST(HelpHeading, SplitsAHeadingOffItsFirstBlankLine)
         // Leading line breaks stay out of the heading.
         {L"\nTitle\n\nbody", L"Title", L"\n\nbody"},
         {L"\r\nTitle\n\nbody", L"Title", L"\n\nbody"},
+        // Only line breaks before the blank line: the body must not become the heading too.
+        {L"\r\n\nbody", L"", L"\r\n\nbody"},
+        {L"\n\r\n\nbody", L"", L"\n\r\n\nbody"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.text));

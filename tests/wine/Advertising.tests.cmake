@@ -11,3 +11,8 @@ set_tests_properties(special_offers advertising_policy PROPERTIES RESOURCE_LOCK 
 brenthax_add_wine_test(small_utilities SOURCES SmallUtilitiesTest.cpp)
 # Writes values under HKEY_LOCAL_MACHINE "SOFTWARE\Quorl\Shared".
 set_tests_properties(small_utilities PROPERTIES RESOURCE_LOCK quorl_machine_key)
+
+# Every registry value the module reads, against each type it does not take and too long a text.
+brenthax_add_wine_test(registry_types SOURCES RegistryTypesTest.cpp LIBS brenthax_win brenthax_core)
+add_dependencies(test_registry_types TestPolicyProvider)
+set_tests_properties(registry_types PROPERTIES RESOURCE_LOCK "quorl_user_key;quorl_machine_key")

@@ -1,6 +1,6 @@
 // The module loaded by path as COM would load it, an asynchronous session's dialog shown and closed,
-// and the module freed at once: the worker that showed the dialog may still be ending, and its last
-// steps must not run in an unloaded module.
+// and the module freed at once: the worker that showed the dialog may still be ending, and it ends
+// cleanly while the host goes on loading and freeing the module.
 
 #include "support/LoadedModule.h"
 #include "support/OfferDialogDriver.h"
@@ -41,12 +41,19 @@ TEST(AdvertisingSessionUnload, FreeingTheModuleJustAfterAWorkersDialogIsSafe)
             EXPECT_TRUE(driver.Finish().shown);
             session.reset();
         }
-        // The worker's own loader reference goes last, as the thread ends.
-        bool unloaded = false;
+        // The module stays in the process once loaded (its run-time cannot be unloaded without
+        // leaking), so the last FreeLibrary leaves it: the worker's end shows in DllCanUnloadNow,
+        // whose lock the worker gives up last, as its thread ends.
+        const HMODULE stays = ::GetModuleHandleW(L"Brenthax2.dll");
+        ASSERT_NE(stays, nullptr);
+        const auto canUnloadNow = reinterpret_cast<LoadedModule::NoArgumentFn>(
+            reinterpret_cast<void*>(::GetProcAddress(stays, "DllCanUnloadNow")));
+        ASSERT_NE(canUnloadNow, nullptr);
+        bool ended = false;
         for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             !(unloaded = ::GetModuleHandleW(L"Brenthax2.dll") == nullptr) && std::chrono::steady_clock::now() < until;)
+             !(ended = canUnloadNow() == S_OK) && std::chrono::steady_clock::now() < until;)
             ::Sleep(10);
-        EXPECT_TRUE(unloaded);
+        EXPECT_TRUE(ended);
     }
 }
 } // namespace

@@ -26,7 +26,21 @@ set_tests_properties(language_modes_german PROPERTIES FAIL_REGULAR_EXPRESSION "\
 # Each clears HKEY_CURRENT_USER\SOFTWARE\Quorl and uses c:\temp.
 set_tests_properties(language_modes language_modes_german PROPERTIES RESOURCE_LOCK quorl_user_key)
 
-# Through the real DLL, as a host meets it.
-brenthax_add_wine_test(module_language SOURCES ModuleLanguageComTest.cpp LIBS brenthax_host_ids advapi32)
+# Through the real DLL, as a host meets it. Once loaded the module stays in its process, so each
+# test, which needs a module that has chosen no language yet, runs in a process of its own; the
+# last run fails when the file has a test that this list lacks.
+set(module_language_cases EnglishUntilAHostSetsALanguage WishedLanguagesFromTheApplicationAndSharedKeys
+    CodesThatNoLanguageHasChangeNothing CodeInLowerCase ALanguageWithoutTextsIsRefused
+    NoTraceFolderNoTraceAndTheSameChoice)
+list(TRANSFORM module_language_cases PREPEND "*." OUTPUT_VARIABLE module_language_filters)
+list(JOIN module_language_filters ":" module_language_listed)
+brenthax_add_wine_test(module_language SOURCES ModuleLanguageComTest.cpp LIBS brenthax_host_ids advapi32
+    ARGS --gtest_filter=-${module_language_listed})
+set_tests_properties(module_language PROPERTIES FAIL_REGULAR_EXPRESSION "\\[ RUN")
 add_dependencies(test_module_language Brenthax2)
-set_tests_properties(module_language PROPERTIES RESOURCE_LOCK quorl_user_key)
+set(module_language_runs module_language)
+foreach(case IN LISTS module_language_cases)
+    brenthax_add_wine_test(module_language.${case} RUN module_language ARGS --gtest_filter=*.${case})
+    list(APPEND module_language_runs module_language.${case})
+endforeach()
+set_tests_properties(${module_language_runs} PROPERTIES RESOURCE_LOCK quorl_user_key)

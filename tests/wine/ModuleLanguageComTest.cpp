@@ -1,6 +1,7 @@
 // The module UI language as a host meets it: IAdverSessionLanguage on the advertising-session and
 // special-offer objects of the real DLL, the registry, the process environment and the trace file.
-// Each test loads the DLL afresh, so each starts with no language chosen.
+// Each test runs in a process of its own (the module stays loaded once loaded), so each starts
+// with no language chosen.
 
 #include "support/LoadedModule.h"
 #include "support/TestRegistry.h"

@@ -244,3 +244,56 @@ TEST_F(OpenUrlTest, MailTextWithoutAnAtSignStartsNothing)
     }
     ExpectNothingStarted();
 }
+
+TEST_F(OpenUrlTest, CommandLinesLongerThanTheSystemTakesStartNothing)
+{
+    // Windows refuses a command line of 32,767 characters and more (its terminator included);
+    // Wine would start it, so the module refuses it itself, by every door.
+    const std::size_t limit = 32767;
+    const std::size_t browserFrame = Quoted(browser).size() + 4; // two blanks and two quotes
+    enum class Door { Browser, Explore, Mail };
+    const struct
+    {
+        const char* name;
+        Door door;
+        std::size_t lineLength; // of the command line, or of the URI the shell gets
+        bool starts;
+    } cases[] = {
+        {"browser, longest line", Door::Browser, limit - 1, true},
+        {"browser, one more", Door::Browser, limit, false},
+        {"browser, a megabyte", Door::Browser, 1u << 20, false},
+        {"explore, too long", Door::Explore, limit, false},
+        {"mail, too long", Door::Mail, limit, false},
+    };
+    RegisterMail();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.door == Door::Explore)
+        {
+            testreg::DeleteTree(HKEY_CLASSES_ROOT, L".htm");
+            ASSERT_TRUE(launch::SetClassDefault(L"http\\shell\\explore\\command", Quoted(browser) + L" \"%1\""));
+        }
+        else
+        {
+            RegisterBrowser(L"<stub> \"%1\"");
+        }
+        std::wstring text = c.door == Door::Mail ? L"mailto:a@x.example?body=" : L"http://x.example/";
+        const std::size_t frame = c.door == Door::Browser ? browserFrame : 0;
+        text.append(c.lineLength - frame - text.size(), L'a');
+        const UINT result = c.door == Door::Mail ? OpenMailTo(text.c_str()) : OpenURL(text.c_str(), SW_SHOW, FALSE);
+        if (c.starts)
+        {
+            EXPECT_GT(result, 32u);
+            const auto started = browser.Wait();
+            ASSERT_TRUE(started.has_value());
+            EXPECT_EQ(started->commandLine.size(), c.lineLength);
+        }
+        else
+        {
+            EXPECT_EQ(result, 0u);
+            EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+            ExpectNothingStarted();
+        }
+    }
+}

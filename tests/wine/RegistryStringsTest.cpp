@@ -171,3 +171,30 @@ TEST(RegistryStringSettings, EachTextSettingIsReadOnlyFromARegSz)
         testreg::DeleteValue(setting.root, setting.path, setting.name);
     }
 }
+
+TEST_F(RegistryStringsTest, StringValueOfAnotherTypeOrTooLongIsTheDefault)
+{
+    const std::wstring text(L"links.example\0", 14);
+    const std::wstring tooLong(kMaxRegistryStringLength + 1, L'q');
+    const struct
+    {
+        const char* name;
+        DWORD type;
+        const std::wstring* data;
+        const wchar_t* read;
+    } cases[] = {
+        {"REG_SZ", REG_SZ, &text, L"links.example"},
+        {"REG_BINARY", REG_BINARY, &text, L"fallback"},
+        {"REG_DWORD", REG_DWORD, &text, L"fallback"},
+        {"REG_EXPAND_SZ", REG_EXPAND_SZ, &text, L"fallback"},
+        {"REG_MULTI_SZ", REG_MULTI_SZ, &text, L"fallback"},
+        {"REG_SZ longer than taken", REG_SZ, &tooLong, L"fallback"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testreg::SetRaw(HKEY_CURRENT_USER, kKey, L"Value", c.type, c.data->data(),
+                                    static_cast<DWORD>(c.data->size() * sizeof(wchar_t))));
+        EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kKey, L"Value", L"fallback"), c.read);
+    }
+}

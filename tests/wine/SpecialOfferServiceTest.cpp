@@ -287,12 +287,12 @@ TEST_F(SpecialOfferService, ExitOfferAtEverySixthExitOwnedByTheVisibleHostWindow
     }
 }
 
-TEST_F(SpecialOfferService, ReleasingTheObjectEndsTheTrayOfferAndTheModuleUnloads)
+TEST_F(SpecialOfferService, ReleasingTheObjectEndsTheTrayOfferAndTheModuleMayUnload)
 {
     TrayOfferDue();
     EXPECT_EQ(RunHost({L"init:0:ENG:1", L"tray", L"release", L"tray-gone", L"unload"}),
               (Lines{kCreated, "init 00000000", "tray 1", "released", "tray-gone window 1 dialog 1 icon 1",
-                     "unloaded 1"}));
+                     "can unload 1"}));
 }
 
 }  // namespace

@@ -234,11 +234,19 @@ int wmain(int argc, wchar_t** argv)
             if (offer != nullptr)
                 offer->Release();
             offer = nullptr;
-            for (int tries = 0; tries < 50 && ::GetModuleHandleW(L"Brenthax2.dll") != nullptr; ++tries) {
+            // The module stays in the process once loaded: what counts is that it would go.
+            using CanUnloadNowFn = HRESULT(STDAPICALLTYPE*)();
+            const HMODULE module = ::GetModuleHandleW(L"Brenthax2.dll");
+            const auto canUnloadNow = module != nullptr ? reinterpret_cast<CanUnloadNowFn>(reinterpret_cast<void*>(
+                                                              ::GetProcAddress(module, "DllCanUnloadNow")))
+                                                        : nullptr;
+            bool free = module == nullptr;
+            for (int tries = 0; tries < 50 && !free && canUnloadNow != nullptr; ++tries) {
                 ::CoFreeUnusedLibraries();
                 trayprobe::Pump(100);
+                free = canUnloadNow() == S_OK;
             }
-            Record(std::string("unloaded ") + (::GetModuleHandleW(L"Brenthax2.dll") == nullptr ? "1" : "0"));
+            Record(std::string("can unload ") + (free ? "1" : "0"));
         }
     }
     if (offer != nullptr)
