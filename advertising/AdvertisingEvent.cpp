@@ -8,17 +8,27 @@ namespace {
 std::atomic<std::uint32_t> g_nextEventSerial{0};
 std::atomic<std::uint32_t> g_nextSessionSerial{0};
 
-bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsHighSurrogate(wchar_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
 
 } // namespace
 
-std::uint32_t NextAdvertisingEventSerial() noexcept { return g_nextEventSerial.fetch_add(1); }
+std::uint32_t NextAdvertisingEventSerial() noexcept
+{
+    return g_nextEventSerial.fetch_add(1);
+}
 
-std::uint32_t NextAdvertisingSessionSerial() noexcept { return g_nextSessionSerial.fetch_add(1); }
+std::uint32_t NextAdvertisingSessionSerial() noexcept
+{
+    return g_nextSessionSerial.fetch_add(1);
+}
 
 std::wstring BoundAdvertisingItemName(std::wstring name)
 {
-    if (name.size() > kMaxAdvertisingItemNameLength) {
+    if (name.size() > kMaxAdvertisingItemNameLength)
+    {
         std::size_t keep = kMaxAdvertisingItemNameLength;
         if (IsHighSurrogate(name[keep - 1]))
             --keep;

@@ -14,13 +14,12 @@ inline constexpr std::size_t kMaxAdvertisingItemNameLength = 260;
 inline constexpr std::int32_t kUnusedAdvertisingParameter = -1;
 
 /// One posted event, copied by value into a session's queues; it owns its display name.
-struct AdvertisingEvent
-{
+struct AdvertisingEvent {
     std::uint32_t serial = 0;
     std::int32_t type = 0;
     std::uint32_t itemId = 0;
-    std::int32_t parameters[4] = {kUnusedAdvertisingParameter, kUnusedAdvertisingParameter,
-                                  kUnusedAdvertisingParameter, kUnusedAdvertisingParameter};
+    std::int32_t parameters[4] = {kUnusedAdvertisingParameter, kUnusedAdvertisingParameter, kUnusedAdvertisingParameter,
+                                  kUnusedAdvertisingParameter};
     std::wstring itemName;
 };
 

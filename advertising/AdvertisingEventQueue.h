@@ -12,8 +12,7 @@
 #include <vector>
 
 /// What a session has accepted since its last clear; not thread-safe (the session's lock guards it).
-class AdvertisingEventQueue
-{
+class AdvertisingEventQueue {
 public:
     /// Records the event's (type, item id) pair; false when the pair was accepted before.
     bool AcceptPair(const AdvertisingEvent& event);
@@ -36,8 +35,7 @@ private:
 };
 
 /// The events being processed: the largest type first, events of one type in posting order.
-class AdvertisingDispatchQueue
-{
+class AdvertisingDispatchQueue {
 public:
     /// Adds events taken from a session's pending queue.
     void Add(std::deque<AdvertisingEvent> events);
@@ -48,8 +46,7 @@ public:
     std::vector<AdvertisingEvent> TakeTopType();
 
 private:
-    struct Order
-    {
+    struct Order {
         bool operator()(const AdvertisingEvent& a, const AdvertisingEvent& b) const noexcept;
     };
     std::multiset<AdvertisingEvent, Order> m_events;

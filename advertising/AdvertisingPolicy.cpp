@@ -16,8 +16,7 @@ std::optional<std::wstring> BoundedPolicyText(const wchar_t* text, std::size_t l
     return std::wstring(view);
 }
 
-namespace
-{
+namespace {
 bool IsHexDigit(wchar_t ch) noexcept
 {
     return (ch >= L'0' && ch <= L'9') || (ch >= L'a' && ch <= L'f') || (ch >= L'A' && ch <= L'F');

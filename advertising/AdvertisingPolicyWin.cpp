@@ -10,8 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace
-{
+namespace {
 std::optional<std::wstring> TextOf(const UniqueBstr& text)
 {
     return BoundedPolicyText(text.get(), ::SysStringLen(text.get()));
@@ -40,15 +39,13 @@ AdvertisingPolicy::~AdvertisingPolicy()
 
 AdvertisingPolicy::AdvertisingPolicy(AdvertisingPolicy&& other) noexcept
     : m_provider(std::exchange(other.m_provider, nullptr))
-{
-}
+{}
 
 AdvertisingPolicy& AdvertisingPolicy::operator=(AdvertisingPolicy&& other) noexcept
 {
     if (this != &other)
     {
-        IAdvertisingPolicy* previous =
-            std::exchange(m_provider, std::exchange(other.m_provider, nullptr));
+        IAdvertisingPolicy* previous = std::exchange(m_provider, std::exchange(other.m_provider, nullptr));
         if (previous != nullptr)
             previous->Release();
     }
@@ -102,8 +99,7 @@ std::optional<std::int32_t> AdvertisingPolicy::GetProductFamily() const noexcept
     return family;
 }
 
-std::optional<std::int32_t> AdvertisingPolicy::GetValue(std::int32_t id,
-                                                        std::int32_t defaultValue) const noexcept
+std::optional<std::int32_t> AdvertisingPolicy::GetValue(std::int32_t id, std::int32_t defaultValue) const noexcept
 {
     if (m_provider == nullptr)
         return std::nullopt;

@@ -22,8 +22,7 @@ inline constexpr const wchar_t* kPolicyProviderValueName = L"AdvertisingPolicy";
 
 /// One decision's view of the host's policy; empty when the host has no provider. Every
 /// operation answers its fallback when there is no provider or the provider fails.
-class AdvertisingPolicy
-{
+class AdvertisingPolicy {
 public:
     /// Makes a policy without a provider.
     AdvertisingPolicy() noexcept = default;

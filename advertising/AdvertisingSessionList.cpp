@@ -85,9 +85,12 @@ int DeliverToActiveSession(const AdvertisingEvent& event)
         // A session whose last reference is gone is being torn down: it receives nothing.
         if (receiver == nullptr || !receiver->TryAddReceiverReference())
             return 0;
-        try {
+        try
+        {
             receiver->Enqueue(event);
-        } catch (...) {
+        }
+        catch (...)
+        {
             // The poster learns nothing, also when the session could not keep the event.
         }
     }
@@ -99,9 +102,12 @@ int DeliverToActiveSession(const AdvertisingEvent& event)
 void PostAdvertisingEventFrom(std::int32_t type, std::uint32_t itemId, std::int32_t p1, std::int32_t p2,
                               std::int32_t p3, std::int32_t p4, const char* itemName) noexcept
 {
-    try {
+    try
+    {
         DeliverToActiveSession(MakeAdvertisingEvent(type, itemId, p1, p2, p3, p4, ItemNameFromThreadAnsi(itemName)));
-    } catch (...) {
+    }
+    catch (...)
+    {
         // Out of memory: the event is lost, as any refused event is.
     }
 }

@@ -5,8 +5,7 @@ void ApplyStartMode(AdvertisingSessionSettings& settings, bool asynchronous) noe
     settings.mode = asynchronous ? kSessionModeAsynchronous : kSessionModeSynchronous;
 }
 
-bool ApplyStartExFlags(AdvertisingSessionSettings& settings, std::uint32_t flags,
-                       std::uint32_t notifyMessage) noexcept
+bool ApplyStartExFlags(AdvertisingSessionSettings& settings, std::uint32_t flags, std::uint32_t notifyMessage) noexcept
 {
     settings.mode = flags;
     if ((flags & kSessionModeNotify) == 0)
@@ -22,13 +21,13 @@ std::uint32_t SessionNotifyLParam(std::int32_t type, std::uint32_t itemId) noexc
     return (static_cast<std::uint32_t>(type) & 0xFFFFu) | ((itemId & 0xFFFFu) << 16);
 }
 
-EventIdsAnswer CopyEventIds(const std::set<std::uint32_t>& itemIds, std::uint32_t* ids,
-                            std::int32_t* count) noexcept
+EventIdsAnswer CopyEventIds(const std::set<std::uint32_t>& itemIds, std::uint32_t* ids, std::int32_t* count) noexcept
 {
     if (ids == nullptr || count == nullptr)
         return EventIdsAnswer::MissingPointer;
     const auto needed = static_cast<std::int32_t>(itemIds.size());
-    if (*count < needed) {
+    if (*count < needed)
+    {
         *count = needed;
         return EventIdsAnswer::TooSmall;
     }

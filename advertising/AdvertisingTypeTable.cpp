@@ -14,7 +14,8 @@ void GetAdvertisingTypeTable(const AdvertisingTypeInfo** rows, int* count) noexc
 
 const AdvertisingTypeInfo* FindAdvertisingTypeInfo(std::int32_t type) noexcept
 {
-    for (const AdvertisingTypeInfo& row : AdvertisingTypeTable) {
+    for (const AdvertisingTypeInfo& row : AdvertisingTypeTable)
+    {
         if (row.type == type)
             return &row;
     }

@@ -8,12 +8,11 @@
 #include <string_view>
 
 /// One kind of advertising event.
-struct AdvertisingTypeInfo
-{
+struct AdvertisingTypeInfo {
     std::int32_t type;
-    std::uint32_t dialogTemplateId;  // 0: the kind brings its own dialog
+    std::uint32_t dialogTemplateId; // 0: the kind brings its own dialog
     std::uint32_t maxEventsPerDialog;
-    std::uint32_t flag;              // not read
+    std::uint32_t flag; // not read
     const wchar_t* neverShowValueName;
 };
 

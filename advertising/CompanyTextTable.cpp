@@ -11,7 +11,8 @@ const CompanyTextInfo CompanyTextTable[kCompanyTextCount] = {
 
 std::uint32_t GetCompanyTextId(std::int32_t key) noexcept
 {
-    for (const CompanyTextInfo& row : CompanyTextTable) {
+    for (const CompanyTextInfo& row : CompanyTextTable)
+    {
         if (row.key == key)
             return row.stringId;
     }
@@ -25,7 +26,8 @@ std::wstring FillCompanyTextYear(const std::wstring& text)
     std::wstring result;
     result.reserve(text.size());
     std::size_t from = 0;
-    for (std::size_t at = text.find(kPlaceholder); at != std::wstring::npos; at = text.find(kPlaceholder, from)) {
+    for (std::size_t at = text.find(kPlaceholder); at != std::wstring::npos; at = text.find(kPlaceholder, from))
+    {
         result.append(text, from, at - from);
         result.append(kYear);
         from = at + kPlaceholder.size();

@@ -7,8 +7,7 @@
 #include <string>
 
 /// One row of the company-text table.
-struct CompanyTextInfo
-{
+struct CompanyTextInfo {
     std::int32_t key;       // as hosts ask for it
     std::uint32_t stringId; // string of the module, 0 = none
 };

@@ -6,17 +6,28 @@
 #include <cstdio>
 #include <cstring>
 
-namespace
-{
+namespace {
 constexpr std::uint32_t RotateLeft(std::uint32_t x, unsigned n) noexcept
 {
     return (x << n) | (x >> (32 - n));
 }
 
-constexpr std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) noexcept { return (x & y) | (~x & z); }
-constexpr std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) noexcept { return (x & z) | (y & ~z); }
-constexpr std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) noexcept { return x ^ y ^ z; }
-constexpr std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z) noexcept { return y ^ (x | ~z); }
+constexpr std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) noexcept
+{
+    return (x & y) | (~x & z);
+}
+constexpr std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) noexcept
+{
+    return (x & z) | (y & ~z);
+}
+constexpr std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) noexcept
+{
+    return x ^ y ^ z;
+}
+constexpr std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z) noexcept
+{
+    return y ^ (x | ~z);
+}
 
 // Per step: the sine constant, the shift and the message word, as RFC 1321 lists them.
 constexpr std::uint32_t kSine[64] = {
@@ -53,9 +64,8 @@ void MD5Transform(std::uint32_t state[4], const std::uint8_t block[64]) noexcept
 {
     std::uint32_t x[16];
     for (unsigned i = 0; i < 16; ++i)
-        x[i] = static_cast<std::uint32_t>(block[i * 4]) | static_cast<std::uint32_t>(block[i * 4 + 1]) << 8
-               | static_cast<std::uint32_t>(block[i * 4 + 2]) << 16
-               | static_cast<std::uint32_t>(block[i * 4 + 3]) << 24;
+        x[i] = static_cast<std::uint32_t>(block[i * 4]) | static_cast<std::uint32_t>(block[i * 4 + 1]) << 8 |
+               static_cast<std::uint32_t>(block[i * 4 + 2]) << 16 | static_cast<std::uint32_t>(block[i * 4 + 3]) << 24;
 
     std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
     for (unsigned step = 0; step < 64; ++step)
@@ -65,10 +75,22 @@ void MD5Transform(std::uint32_t state[4], const std::uint8_t block[64]) noexcept
         unsigned word = 0;
         switch (round)
         {
-        case 0: mixed = F(b, c, d); word = step; break;
-        case 1: mixed = G(b, c, d); word = (5 * step + 1) % 16; break;
-        case 2: mixed = H(b, c, d); word = (3 * step + 5) % 16; break;
-        default: mixed = I(b, c, d); word = (7 * step) % 16; break;
+        case 0:
+            mixed = F(b, c, d);
+            word = step;
+            break;
+        case 1:
+            mixed = G(b, c, d);
+            word = (5 * step + 1) % 16;
+            break;
+        case 2:
+            mixed = H(b, c, d);
+            word = (3 * step + 5) % 16;
+            break;
+        default:
+            mixed = I(b, c, d);
+            word = (7 * step) % 16;
+            break;
         }
         const std::uint32_t next = b + RotateLeft(a + mixed + x[word] + kSine[step], kShift[round][step % 4]);
         a = d;
@@ -90,8 +112,8 @@ void MD5Update(MD5Context* context, const void* input, std::size_t length) noexc
     std::size_t index = (context->bitCount[0] >> 3) & 0x3F;
 
     // The 64-bit bit count wraps as the standard asks (the length modulo 2^64).
-    const std::uint64_t bits = (static_cast<std::uint64_t>(context->bitCount[1]) << 32 | context->bitCount[0])
-                               + static_cast<std::uint64_t>(length) * 8;
+    const std::uint64_t bits = (static_cast<std::uint64_t>(context->bitCount[1]) << 32 | context->bitCount[0]) +
+                               static_cast<std::uint64_t>(length) * 8;
     context->bitCount[0] = static_cast<std::uint32_t>(bits);
     context->bitCount[1] = static_cast<std::uint32_t>(bits >> 32);
 
@@ -132,8 +154,7 @@ std::wstring BytesToHexString(std::wstring_view text)
     return hex;
 }
 
-namespace
-{
+namespace {
 // Block size of the file reads.
 constexpr std::size_t kFileBlockSize = 16384;
 

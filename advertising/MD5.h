@@ -8,11 +8,10 @@
 // The MD5 message digest (RFC 1321).
 
 /// Running state of one digest.
-struct MD5Context
-{
-    std::uint32_t state[4];     // A, B, C, D
-    std::uint32_t bitCount[2];  // bits hashed so far, low word first
-    std::uint8_t buffer[64];    // input not yet hashed
+struct MD5Context {
+    std::uint32_t state[4];    // A, B, C, D
+    std::uint32_t bitCount[2]; // bits hashed so far, low word first
+    std::uint8_t buffer[64];   // input not yet hashed
 };
 
 /// Size of a digest in bytes.

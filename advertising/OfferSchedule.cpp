@@ -31,8 +31,8 @@ std::uint32_t EffectiveTrayTime(std::uint32_t stored, std::uint32_t now, bool& r
 bool TrayOfferDue(const TrayOfferState& state) noexcept
 {
     const std::uint32_t elapsed = state.now - state.lastTrayTime;
-    return elapsed >= kTrayOfferInterval && !state.trayOfferRunning && state.offer21Allowed &&
-           state.offer22Allowed && state.duration != 0;
+    return elapsed >= kTrayOfferInterval && !state.trayOfferRunning && state.offer21Allowed && state.offer22Allowed &&
+           state.duration != 0;
 }
 
-}  // namespace offerschedule
+} // namespace offerschedule

@@ -31,15 +31,15 @@ std::uint32_t EffectiveTrayTime(std::uint32_t stored, std::uint32_t now, bool& r
 /// What the tray decision looks at, in the order it looks.
 struct TrayOfferState {
     std::uint32_t now = 0;
-    std::uint32_t lastTrayTime = 0;  // as EffectiveTrayTime gives it
-    bool trayOfferRunning = false;   // anywhere on the machine
+    std::uint32_t lastTrayTime = 0; // as EffectiveTrayTime gives it
+    bool trayOfferRunning = false;  // anywhere on the machine
     bool offer21Allowed = false;
     bool offer22Allowed = false;
-    std::uint32_t duration = 0;      // 0 disables tray offers
+    std::uint32_t duration = 0; // 0 disables tray offers
 };
 
 /// Whether a tray offer is due: 30 days since the last one, none running, both offers allowed
 /// and a display time set.
 bool TrayOfferDue(const TrayOfferState& state) noexcept;
 
-}  // namespace offerschedule
+} // namespace offerschedule

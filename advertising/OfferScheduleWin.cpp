@@ -22,7 +22,7 @@ void WriteCounter(const wchar_t* name, std::uint32_t value) noexcept
     WriteRegistryDWORD(HKEY_CURRENT_USER, kOfferCountersKeyPath, name, value);
 }
 
-}  // namespace
+} // namespace
 
 std::uint32_t CurrentOfferTime() noexcept
 {

@@ -22,11 +22,10 @@ inline constexpr std::int32_t kOfferShopTopic = 60;
 void AppendSerialTo(std::wstring& list, std::wstring_view identifier);
 
 /// What an offer URL is made of besides its row.
-struct OfferUrlParts
-{
-    std::wstring_view webLinkUrl;                // of the shop topic; empty when none could be had
-    std::optional<std::int32_t> productFamily;   // none without a policy provider
-    std::wstring_view serialList;                // "+"-joined encoded identifiers
+struct OfferUrlParts {
+    std::wstring_view webLinkUrl;              // of the shop topic; empty when none could be had
+    std::optional<std::int32_t> productFamily; // none without a policy provider
+    std::wstring_view serialList;              // "+"-joined encoded identifiers
 };
 
 /// Returns the URL of row up to and including kOfferSignatureParameter: the web-link URL,

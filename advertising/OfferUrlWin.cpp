@@ -13,8 +13,7 @@
 
 #include <optional>
 
-namespace
-{
+namespace {
 // Hosts call from the special-offer object's single apartment only, so the list needs no lock.
 BRENTHAX_INIT_ORDER(kInitOfferSerialList) std::wstring g_serialOverrideList;
 
@@ -69,11 +68,9 @@ std::wstring GetOfferSerialList()
 std::wstring BuildSpecialOfferURL(const SpecialOfferInfo& row)
 {
     const AdvertisingPolicy policy = GetAdvertisingPolicy();
-    const std::optional<std::int32_t> family =
-        policy ? policy.GetProductFamily() : std::optional<std::int32_t>();
+    const std::optional<std::int32_t> family = policy ? policy.GetProductFamily() : std::optional<std::int32_t>();
     const std::wstring webLinkUrl = ShopPageWebLinkURL();
-    const std::wstring serials =
-        (row.flags & kOfferFlagSerialInUrl) != 0 ? SerialListFor(policy) : std::wstring();
+    const std::wstring serials = (row.flags & kOfferFlagSerialInUrl) != 0 ? SerialListFor(policy) : std::wstring();
     std::wstring url = BuildUnsignedOfferURL(row, {webLinkUrl, family, serials});
     url += SignOfferURL(url);
     return url;

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace
-{
+namespace {
 constexpr std::wstring_view kMailtoScheme = L"mailto:";
 
 bool StartsWithIgnoringAsciiCase(std::wstring_view text, std::wstring_view lowerPrefix)
@@ -24,8 +23,14 @@ bool StartsWithIgnoringAsciiCase(std::wstring_view text, std::wstring_view lower
     return true;
 }
 
-bool IsHighSurrogate(char32_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
-bool IsLowSurrogate(char32_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+bool IsHighSurrogate(char32_t ch)
+{
+    return ch >= 0xD800 && ch <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t ch)
+{
+    return ch >= 0xDC00 && ch <= 0xDFFF;
+}
 } // namespace
 
 bool IsWebUrl(std::wstring_view text)
@@ -75,8 +80,7 @@ std::wstring CommandLineSafeUri(std::wstring_view uri)
     return safe;
 }
 
-namespace
-{
+namespace {
 std::wstring_view CutAtPlaceholder(std::wstring_view openCommand)
 {
     const std::size_t quoted = openCommand.find(L"\"%1\"");

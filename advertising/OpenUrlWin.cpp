@@ -13,8 +13,7 @@
 #include <string_view>
 #include <utility>
 
-namespace
-{
+namespace {
 UINT ShellResult(HINSTANCE result) noexcept
 {
     return static_cast<UINT>(reinterpret_cast<UINT_PTR>(result));
@@ -50,14 +49,14 @@ UINT StartCommandLine(std::wstring line, int showCommand) noexcept
 UINT OpenInBrowser(const wchar_t* url, int showCommand)
 {
     wchar_t command[kBrowserCommandCapacity] = {};
-    if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, L".htm", command, kBrowserCommandCapacity) != ERROR_SUCCESS
-        || command[0] == L'\0')
+    if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, L".htm", command, kBrowserCommandCapacity) != ERROR_SUCCESS ||
+        command[0] == L'\0')
     {
         return ShellOpen(nullptr, L"explore", CommandLineSafeUri(url), nullptr, showCommand);
     }
     const std::wstring commandKey = std::wstring(command) + L"\\shell\\open\\command";
-    if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, commandKey.c_str(), command, kBrowserCommandCapacity)
-        != ERROR_SUCCESS)
+    if (ReadRegistryDefaultValue(HKEY_CLASSES_ROOT, commandKey.c_str(), command, kBrowserCommandCapacity) !=
+        ERROR_SUCCESS)
         return 0;
     // A command that is only its placeholder names no program: the URL would be run as one.
     if (BrowserCommandProgramPart(command).find_first_not_of(L" \t") == std::wstring_view::npos)
@@ -74,9 +73,7 @@ UINT OpenURL(const wchar_t* url, int showCommand, BOOL mail) noexcept
         return OpenMailTo(url);
     if (!IsWebUrl(url))
         return 0;
-    return NoThrow(0, [&] {
-        return OpenInBrowser(url, showCommand);
-    });
+    return NoThrow(0, [&] { return OpenInBrowser(url, showCommand); });
 }
 
 UINT OpenMailTo(const wchar_t* address) noexcept

@@ -51,12 +51,11 @@ std::wstring PercentEncode(const wchar_t* text)
     return text != nullptr ? PercentEncodeText(text) : std::wstring();
 }
 
-namespace
-{
+namespace {
 bool IsUnreserved(char32_t ch) noexcept
 {
-    return (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z') || (ch >= U'0' && ch <= U'9') || ch == U'-'
-           || ch == U'.' || ch == U'_' || ch == U'~';
+    return (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z') || (ch >= U'0' && ch <= U'9') || ch == U'-' ||
+           ch == U'.' || ch == U'_' || ch == U'~';
 }
 
 // Reads one code point at text[at], advancing at: a surrogate pair of UTF-16 is one.
@@ -86,7 +85,7 @@ std::wstring PercentEncodeQueryValue(std::wstring_view text)
         if (IsUnreserved(ch))
             encoded.push_back(static_cast<wchar_t>(ch));
         else
-            AppendPercentUtf8(encoded, ch);  // a lone surrogate becomes U+FFFD
+            AppendPercentUtf8(encoded, ch); // a lone surrogate becomes U+FFFD
     }
     return encoded;
 }

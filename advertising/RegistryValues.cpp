@@ -33,14 +33,12 @@ std::optional<std::wstring> ReadBoundedRegistryString(HKEY root, const wchar_t* 
     return framework::ReadSzValue(root, subkey, name, maxLength + 1);
 }
 
-DWORD ReadRegistryDWORD(HKEY root, const wchar_t* subkey, const wchar_t* name,
-                        DWORD defaultValue) noexcept
+DWORD ReadRegistryDWORD(HKEY root, const wchar_t* subkey, const wchar_t* name, DWORD defaultValue) noexcept
 {
     return framework::ReadDwordValue(root, subkey, name).value_or(defaultValue);
 }
 
-BOOL WriteRegistryDWORD(HKEY root, const wchar_t* subkey, const wchar_t* name,
-                        DWORD value) noexcept
+BOOL WriteRegistryDWORD(HKEY root, const wchar_t* subkey, const wchar_t* name, DWORD value) noexcept
 {
     return framework::WriteDwordValue(root, subkey, name, value) == ERROR_SUCCESS;
 }

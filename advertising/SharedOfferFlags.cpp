@@ -18,7 +18,7 @@ __attribute__((section(".shr"), shared)) SharedOfferFlags g_shared = {0, 1};
 std::atomic<bool> g_initializePending{true};
 std::atomic<bool> g_exitPending{true};
 
-}  // namespace
+} // namespace
 
 bool ClaimTrayOfferRunning() noexcept
 {

@@ -4,8 +4,7 @@
 
 bool IsSignatureConstantText(std::wstring_view text) noexcept
 {
-    return !text.empty()
-           && std::all_of(text.begin(), text.end(), [](wchar_t ch) { return ch > L' ' && ch < 0x7F; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](wchar_t ch) { return ch > L' ' && ch < 0x7F; });
 }
 
 bool IsCipherKeyText(std::wstring_view text) noexcept

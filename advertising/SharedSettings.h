@@ -12,8 +12,7 @@
 inline constexpr const wchar_t* kSharedSettingsKeyPath = L"SOFTWARE\\Quorl\\Shared";
 
 /// One REG_SZ setting: its value name, built-in default and the test a stored text must pass.
-struct TextSetting
-{
+struct TextSetting {
     const wchar_t* valueName;
     const wchar_t* defaultValue;
     std::size_t maxLength;
@@ -26,13 +25,13 @@ bool IsSignatureConstantText(std::wstring_view text) noexcept;
 bool IsCipherKeyText(std::wstring_view text) noexcept;
 
 /// Shared with the shop server, which checks the signature of each offer URL.
-inline constexpr TextSetting kOfferSignaturePrefixSetting{
-    L"OfferSignaturePrefix", L"KWMZT", 64, IsSignatureConstantText};
-inline constexpr TextSetting kOfferSignatureSuffixSetting{
-    L"OfferSignatureSuffix", L"RPLD", 64, IsSignatureConstantText};
+inline constexpr TextSetting kOfferSignaturePrefixSetting{L"OfferSignaturePrefix", L"KWMZT", 64,
+                                                          IsSignatureConstantText};
+inline constexpr TextSetting kOfferSignatureSuffixSetting{L"OfferSignatureSuffix", L"RPLD", 64,
+                                                          IsSignatureConstantText};
 /// Key of RC4Crypt16 when the caller gives none.
-inline constexpr TextSetting kDefaultCipherKeySetting{
-    L"DefaultCipherKey", L"Quorl Shared Stream Key 2.0", 256, IsCipherKeyText};
+inline constexpr TextSetting kDefaultCipherKeySetting{L"DefaultCipherKey", L"Quorl Shared Stream Key 2.0", 256,
+                                                      IsCipherKeyText};
 
 /// Returns the stored text when it is there, no longer than the setting's limit and accepted;
 /// the setting's default otherwise.

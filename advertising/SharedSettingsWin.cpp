@@ -15,8 +15,7 @@ std::wstring ReadTextSetting(const TextSetting& setting)
 
 using framework::CRegKey;
 
-namespace
-{
+namespace {
 constexpr wchar_t kProbeKeyPath[] = L"System\\CurrentControlSet";
 constexpr wchar_t kProbeValueName[] = L"Test";
 constexpr wchar_t kProbeData[] = L"42";
@@ -39,8 +38,7 @@ BOOL CanWriteMachineSettings() noexcept
     if (!IsWindowsNT())
         return FALSE;
     CRegKey key;
-    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kProbeKeyPath, 0, KEY_READ | KEY_WRITE, key.put())
-        != ERROR_SUCCESS)
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kProbeKeyPath, 0, KEY_READ | KEY_WRITE, key.put()) != ERROR_SUCCESS)
         return FALSE;
     // A value of that name that someone else stored stays as it is; opening the key for writing has
     // already passed the access check.

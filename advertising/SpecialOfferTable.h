@@ -10,19 +10,18 @@ inline constexpr std::uint32_t kOfferFlagSerialInUrl = 0x1;      // the offer UR
 inline constexpr std::uint32_t kOfferFlagBuyStartsUpgrade = 0x2; // "Buy Now" runs the upgrade program
 
 /// One row of the special-offer table; every text is static and owned by the table.
-struct SpecialOfferInfo
-{
-    std::int32_t id;                 // unique; hosts name offers by it
-    std::uint32_t templateId;        // dialog template, 0 = no dialog
-    const char* code;                // sent in the offer URL and to the upgrade program
-    std::int32_t discount;           // percent, -1 = none
-    bool neverShowAgainAllowed;      // shows the check box and consults the store
-    std::uint32_t flags;             // kOfferFlag... bits
-    std::uint32_t caption;           // string id, 0 = keep the template's caption
-    std::uint32_t title;             // string id of the bold title line
-    std::uint32_t body;              // string id of the body while the discount is offered
-    std::uint32_t bodyNoDiscount;    // string id of the body once the discount is over
-    std::uint32_t footer;            // string id of the small print
+struct SpecialOfferInfo {
+    std::int32_t id;                    // unique; hosts name offers by it
+    std::uint32_t templateId;           // dialog template, 0 = no dialog
+    const char* code;                   // sent in the offer URL and to the upgrade program
+    std::int32_t discount;              // percent, -1 = none
+    bool neverShowAgainAllowed;         // shows the check box and consults the store
+    std::uint32_t flags;                // kOfferFlag... bits
+    std::uint32_t caption;              // string id, 0 = keep the template's caption
+    std::uint32_t title;                // string id of the bold title line
+    std::uint32_t body;                 // string id of the body while the discount is offered
+    std::uint32_t bodyNoDiscount;       // string id of the body once the discount is over
+    std::uint32_t footer;               // string id of the small print
     const wchar_t* neverShowAgainValue; // value name in the store, null unless allowed
 };
 

@@ -15,6 +15,5 @@ BOOL IsSpecialOfferAllowed(LONG id) noexcept
         return FALSE;
     if (!row->neverShowAgainAllowed)
         return TRUE;
-    return ReadRegistryDWORD(HKEY_CURRENT_USER, kNeverShowAgainKeyPath, row->neverShowAgainValue,
-                             0) == 0;
+    return ReadRegistryDWORD(HKEY_CURRENT_USER, kNeverShowAgainKeyPath, row->neverShowAgainValue, 0) == 0;
 }

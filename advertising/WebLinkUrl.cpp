@@ -2,15 +2,14 @@
 
 #include <cstddef>
 
-namespace
-{
+namespace {
 constexpr std::size_t kMaxHostNameLength = 253;
 constexpr std::size_t kMaxPortDigits = 5;
 
 bool IsHostNameCharacter(wchar_t ch)
 {
-    return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z') || (ch >= L'0' && ch <= L'9')
-           || ch == L'.' || ch == L'-';
+    return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z') || (ch >= L'0' && ch <= L'9') || ch == L'.' ||
+           ch == L'-';
 }
 
 bool IsPort(std::wstring_view digits)
@@ -75,8 +74,8 @@ std::wstring FormatWebLinkURL(std::wstring_view baseAddress, int webZone, std::w
                               std::int32_t topicId, std::int32_t partnerId)
 {
     // The server's numbers are 32-bit: a topic near the top wraps as it does there.
-    const auto topicNumber = static_cast<std::int32_t>(static_cast<std::uint32_t>(topicId)
-                                                       + static_cast<std::uint32_t>(kWebLinkTopicOffset));
+    const auto topicNumber = static_cast<std::int32_t>(static_cast<std::uint32_t>(topicId) +
+                                                       static_cast<std::uint32_t>(kWebLinkTopicOffset));
     const std::int32_t partnerValue = partnerId >> 8;
     std::wstring url(baseAddress);
     url += L"link.php?zone=";

@@ -16,8 +16,8 @@ CString GetWebLinkBaseAddress()
 {
     // A host name of at most 253 characters, ":" and five digits of a port.
     constexpr std::size_t kMaxServerLength = 253 + 6;
-    const std::optional<std::wstring> host = ReadBoundedRegistryString(HKEY_LOCAL_MACHINE, kWebLinkServerKeyPath,
-                                                                       kWebLinkServerValueName, kMaxServerLength);
+    const std::optional<std::wstring> host =
+        ReadBoundedRegistryString(HKEY_LOCAL_MACHINE, kWebLinkServerKeyPath, kWebLinkServerValueName, kMaxServerLength);
     return CString(WebLinkBaseAddress(host ? *host : std::wstring()));
 }
 

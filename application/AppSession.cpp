@@ -20,7 +20,8 @@ CAppSession::~CAppSession()
     m_languageMode.reset();
     // At process exit the loader lock is held and the component's code may be gone already: its
     // references and COM are abandoned to the system.
-    if (AfxIsProcessExiting()) {
+    if (AfxIsProcessExiting())
+    {
         m_component.Detach();
         m_componentItem.Detach();
         m_componentExtra.Detach();
@@ -43,7 +44,8 @@ void CAppSession::ReleaseProductInfo() noexcept
 
 BOOL CAppSession::InitializeCom() noexcept
 {
-    if (!m_comInitialized) {
+    if (!m_comInitialized)
+    {
         m_comInitialized = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
         if (m_comInitialized)
             m_comThreadId = ::GetCurrentThreadId();
@@ -58,12 +60,13 @@ BOOL CAppSession::ConnectProductInfo() noexcept
     CComPtr<IUnknown> extraObject;
     const bool connected =
         SUCCEEDED(::CoCreateInstance(CLSID_ProductInformation, nullptr, CLSCTX_ALL, IID_IProductInformation,
-                                     m_component.PutVoid()))
-        && m_component && SUCCEEDED(m_component->GetItem(m_componentItem.Put())) && m_componentItem
-        && SUCCEEDED(m_component->GetExtraObject(extraObject.Put())) && extraObject
-        && SUCCEEDED(extraObject->QueryInterface(IID_IProductInformationExtra, m_componentExtra.PutVoid()))
-        && m_componentExtra;
-    if (!connected) {
+                                     m_component.PutVoid())) &&
+        m_component && SUCCEEDED(m_component->GetItem(m_componentItem.Put())) && m_componentItem &&
+        SUCCEEDED(m_component->GetExtraObject(extraObject.Put())) && extraObject &&
+        SUCCEEDED(extraObject->QueryInterface(IID_IProductInformationExtra, m_componentExtra.PutVoid())) &&
+        m_componentExtra;
+    if (!connected)
+    {
         // Every reference a failed attempt took goes back, the item's too.
         m_component.Release();
         m_componentItem.Release();
@@ -86,9 +89,11 @@ void CAppSession::SetLanguageMode(LanguageModeType type) noexcept
 BOOL CAppSession::TryLanguages(const WishedLanguageList& list, std::uint32_t dictionaryResourceId)
 {
     m_dictionaryResourceId = dictionaryResourceId;
-    for (const LanguageId& language : list) {
+    for (const LanguageId& language : list)
+    {
         DebugLog(std::string("Trying ") + language.GetCode());
-        if (m_app != nullptr && m_app->TrySetLanguage(language)) {
+        if (m_app != nullptr && m_app->TrySetLanguage(language))
+        {
             DebugLog("Setting this language succeeded");
             return TRUE;
         }

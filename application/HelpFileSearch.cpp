@@ -28,8 +28,10 @@ bool FindHelpFile(std::wstring& path, std::wstring_view directory, std::wstring_
         take(folder + std::wstring(plainName), true) || take(htmlBase + L"eng.chm", false) ||
         take(winBase + L"eng.hlp", false))
         return true;
-    for (const std::wstring& pattern : {htmlBase + L"*.chm", winBase + L"*.hlp"}) {
-        if (const std::optional<std::wstring> name = files.firstMatch(pattern)) {
+    for (const std::wstring& pattern : {htmlBase + L"*.chm", winBase + L"*.hlp"})
+    {
+        if (const std::optional<std::wstring> name = files.firstMatch(pattern))
+        {
             path = folder + *name;
             return true;
         }

@@ -23,7 +23,8 @@ std::optional<std::wstring> FirstMatch(const std::wstring& pattern)
     if (first == INVALID_HANDLE_VALUE)
         return std::nullopt;
     const UniqueFind find(first);
-    do {
+    do
+    {
         // A directory named like a help file is none.
         if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
             return std::wstring(data.cFileName);

@@ -17,7 +17,7 @@ bool EqualsNoCase(std::wstring_view a, std::wstring_view b) noexcept
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool IsWinHelpPath(std::wstring_view path) noexcept
 {

@@ -29,15 +29,14 @@ std::optional<std::wstring> SystemText(std::uint32_t code)
 {
     wchar_t buffer[256] = {};
     // The inserts of a message such as "%1 is not a valid application" are never read.
-    const DWORD length =
-        ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-                         MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), buffer, 255, nullptr);
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                                          MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), buffer, 255, nullptr);
     if (length == 0)
         return std::nullopt;
     return std::wstring(buffer, length);
 }
 
-}  // namespace
+} // namespace
 
 void SetHelpOpenerDialogs(const HelpOpenerDialogs& dialogs) noexcept
 {
@@ -60,29 +59,33 @@ CString MakeHelpOpenErrorText(UINT code)
 void OpenHelpFile(CWinApp* app, const CString& path, DWORD_PTR data, UINT command, const CString& code)
 {
     const std::wstring& file = path.GetStdString();
-    if (IsWinHelpPath(file)) {
+    if (IsWinHelpPath(file))
+    {
         if (app != nullptr && AfxGetMainWnd() != nullptr)
             app->WinHelpPath(file.c_str(), data, command);
         return;
     }
-    if (file.empty()) {
+    if (file.empty())
+    {
         // The shell would answer an empty path with "invalid program"; the truth is that there is no file.
         AfxMessageBox(MakeHelpOpenErrorText(SE_ERR_FNF), MB_OK, 0);
         return;
     }
 
-    if (NeedsEnglishHelpNotice(file, code.GetStdString()) && g_dialogs.neverShowAgainBox != nullptr) {
+    if (NeedsEnglishHelpNotice(file, code.GetStdString()) && g_dialogs.neverShowAgainBox != nullptr)
+    {
         CString text;
         FormatTranslated(text, IDS_ENGLISH_HELP_NOTICE, kEnglishHelpNoticeTopic);
         g_dialogs.neverShowAgainBox(kEnglishHelpNoticeValue, HKEY_CURRENT_USER, kEnglishHelpNoticeKey, 3, text,
                                     MB_OK | MB_ICONINFORMATION, 0);
     }
 
-    const auto result = reinterpret_cast<INT_PTR>(
-        framework::ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOW));
+    const auto result =
+        reinterpret_cast<INT_PTR>(framework::ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOW));
     if (result > 32)
         return;
-    if (result == SE_ERR_NOASSOC && g_dialogs.noHelpViewer != nullptr) {
+    if (result == SE_ERR_NOASSOC && g_dialogs.noHelpViewer != nullptr)
+    {
         g_dialogs.noHelpViewer();
         return;
     }

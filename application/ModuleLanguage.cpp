@@ -26,7 +26,8 @@ BOOL SetModuleLanguage(const LanguageId& language)
 
     // Set-up, attempt and environment variable form one step: two threads never choose at once.
     CLockedValueGuard guard(&g_moduleLanguageLock);
-    if (g_moduleLanguageLock.Get() == 0) {
+    if (g_moduleLanguageLock.Get() == 0)
+    {
         const BOOL setUp = app->InitLanguage(LanguageModeType::Dictionary, kModuleDictionaryResourceId);
         g_moduleLanguageLock.Set(setUp ? 1 : 0);
     }

@@ -4,33 +4,27 @@
 
 namespace {
 
-struct OpenErrorText
-{
+struct OpenErrorText {
     std::uint32_t code;
     std::uint32_t stringId;
 };
 
 constexpr OpenErrorText kOpenErrorTexts[] = {
-    {0, IDS_LINK_ERROR_OUT_OF_RESOURCES},
-    {2, IDS_LINK_ERROR_FILE_NOT_FOUND},
-    {3, IDS_LINK_ERROR_PATH_NOT_FOUND},
-    {5, IDS_LINK_ERROR_ACCESS_DENIED},
-    {8, IDS_LINK_ERROR_OUT_OF_MEMORY},
-    {11, IDS_LINK_ERROR_BAD_FORMAT},
-    {26, IDS_LINK_ERROR_SHARING},
-    {27, IDS_LINK_ERROR_ASSOCIATION_INCOMPLETE},
-    {28, IDS_LINK_ERROR_DDE_TIMEOUT},
-    {29, IDS_LINK_ERROR_DDE_FAILED},
-    {30, IDS_LINK_ERROR_DDE_BUSY},
-    {31, IDS_LINK_ERROR_NO_ASSOCIATION},
+    {0, IDS_LINK_ERROR_OUT_OF_RESOURCES}, {2, IDS_LINK_ERROR_FILE_NOT_FOUND},
+    {3, IDS_LINK_ERROR_PATH_NOT_FOUND},   {5, IDS_LINK_ERROR_ACCESS_DENIED},
+    {8, IDS_LINK_ERROR_OUT_OF_MEMORY},    {11, IDS_LINK_ERROR_BAD_FORMAT},
+    {26, IDS_LINK_ERROR_SHARING},         {27, IDS_LINK_ERROR_ASSOCIATION_INCOMPLETE},
+    {28, IDS_LINK_ERROR_DDE_TIMEOUT},     {29, IDS_LINK_ERROR_DDE_FAILED},
+    {30, IDS_LINK_ERROR_DDE_BUSY},        {31, IDS_LINK_ERROR_NO_ASSOCIATION},
     {32, IDS_LINK_ERROR_DLL_NOT_FOUND},
 };
 
-}  // namespace
+} // namespace
 
 std::uint32_t LinkOpenErrorTextId(std::uint32_t code) noexcept
 {
-    for (const OpenErrorText& row : kOpenErrorTexts) {
+    for (const OpenErrorText& row : kOpenErrorTexts)
+    {
         if (row.code == code)
             return row.stringId;
     }
@@ -53,7 +47,8 @@ std::wstring DescribeOpenError(std::uint32_t code, const OpenErrorTexts& texts)
         if (std::optional<std::wstring> text = texts.shellText(code))
             return *text;
     if (texts.systemText != nullptr)
-        if (std::optional<std::wstring> text = texts.systemText(code)) {
+        if (std::optional<std::wstring> text = texts.systemText(code))
+        {
             // The system ends its messages with a line break that a box would show as an empty line.
             while (!text->empty() && (text->back() == L'\n' || text->back() == L'\r'))
                 text->pop_back();

@@ -34,7 +34,7 @@ namespace {
 // Registered by the control kit when it makes a help note; below it, the application cannot name it.
 std::atomic<void (*)() noexcept> g_helpNoteCleanup{nullptr};
 
-}  // namespace
+} // namespace
 
 void SetHelpNoteCleanup(void (*cleanup)() noexcept) noexcept
 {

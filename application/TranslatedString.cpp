@@ -7,18 +7,21 @@ bool IsIn(wchar_t ch, std::wstring_view set) noexcept
     return ch != L'\0' && set.find(ch) != std::wstring_view::npos;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::wstring> ListFormatConversions(std::wstring_view format)
 {
     std::vector<std::wstring> conversions;
     std::size_t i = 0;
-    while (i < format.size()) {
-        if (format[i] != L'%') {
+    while (i < format.size())
+    {
+        if (format[i] != L'%')
+        {
             ++i;
             continue;
         }
-        if (i + 1 < format.size() && format[i + 1] == L'%') {
+        if (i + 1 < format.size() && format[i + 1] == L'%')
+        {
             i += 2;
             continue;
         }
@@ -29,14 +32,15 @@ std::vector<std::wstring> ListFormatConversions(std::wstring_view format)
         };
         skip(L"-+ #0");
         skip(L"0123456789*");
-        if (i < format.size() && format[i] == L'.') {
+        if (i < format.size() && format[i] == L'.')
+        {
             ++i;
             skip(L"0123456789*");
         }
         // Length modifiers, the system's own (I, I32, I64, w) among them.
         skip(L"hlLqjztwI3264");
         if (i < format.size())
-            ++i;  // The conversion character, whatever it is: an odd one must match too.
+            ++i; // The conversion character, whatever it is: an odd one must match too.
         conversions.emplace_back(format.substr(start, i - start));
     }
     return conversions;
@@ -52,7 +56,8 @@ bool ReadStringTableEntry(const std::uint16_t* block, std::size_t count, unsigne
     if (block == nullptr || position > 15)
         return false;
     std::size_t at = 0;
-    for (unsigned skipped = 0; skipped < position; ++skipped) {
+    for (unsigned skipped = 0; skipped < position; ++skipped)
+    {
         if (at >= count || block[at] > count - at - 1)
             return false;
         at += 1 + block[at];

@@ -104,7 +104,8 @@ void LoadTranslatedWideString(HINSTANCE module, UINT id, CString& out)
     HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(id / 16 + 1), MAKEINTRESOURCEW(6));
     HGLOBAL loaded = found != nullptr ? ::LoadResource(module, found) : nullptr;
     const auto* block = loaded != nullptr ? static_cast<const std::uint16_t*>(::LockResource(loaded)) : nullptr;
-    if (block != nullptr) {
+    if (block != nullptr)
+    {
         std::wstring text;
         if (ReadStringTableEntry(block, ::SizeofResource(module, found) / sizeof(std::uint16_t), id % 16, text) &&
             !text.empty())

@@ -18,7 +18,8 @@ void TranslateOwnText(CWnd& window, COriginalTextCache* cache)
     CString current;
     window.GetWindowText(current);
     CString original = current;
-    if (cache != nullptr) {
+    if (cache != nullptr)
+    {
         if (!cache->HasText(window.m_hWnd))
             cache->StoreText(window.m_hWnd, current);
         else
@@ -65,7 +66,8 @@ void RememberInBoxOrder(COriginalTextCache& cache, HWND box, const std::vector<C
 {
     std::vector<CString> ordered(items.size());
     std::vector<bool> taken(items.size(), false);
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
         const int at = positions[i];
         if (at < 0 || static_cast<std::size_t>(at) >= items.size() || taken[static_cast<std::size_t>(at)])
             return;
@@ -82,7 +84,8 @@ void RefillComboBox(CComboBox& box, COriginalTextCache* cache, const CString& sh
     if (count < 0)
         return;
     std::vector<CString> items(static_cast<std::size_t>(count));
-    for (int index = 0; index < box.GetCount() && index < count; ++index) {
+    for (int index = 0; index < box.GetCount() && index < count; ++index)
+    {
         // Item data belongs to the caller: such a box is never rebuilt.
         if (box.GetItemData(index) != 0)
             return;
@@ -99,7 +102,8 @@ void RefillComboBox(CComboBox& box, COriginalTextCache* cache, const CString& sh
         box.GetWindowText(editText);
     box.ResetContent();
 
-    if (cache != nullptr) {
+    if (cache != nullptr)
+    {
         if (cache->HasItems(box.m_hWnd))
             cache->GetItems(box.m_hWnd, items);
         else
@@ -108,11 +112,13 @@ void RefillComboBox(CComboBox& box, COriginalTextCache* cache, const CString& sh
     std::vector<CString> shown;
     std::vector<int> positions;
     shown.reserve(items.size());
-    for (const CString& item : items) {
+    for (const CString& item : items)
+    {
         std::wstring translation;
         shown.push_back(LookUpTranslation(item, translation) ? CString(std::move(translation)) : item);
         const int at = box.AddString(shown.back());
-        for (int& earlier : positions) {
+        for (int& earlier : positions)
+        {
             if (at >= 0 && earlier >= at)
                 ++earlier;
         }
@@ -128,7 +134,8 @@ void RefillComboBox(CComboBox& box, COriginalTextCache* cache, const CString& sh
         reselect = box.FindStringExact(-1, selectedText);
     box.SetCurSel(reselect);
     // A typed edit text (already translated as the box's own text) stays.
-    if (hasEdit && !showedSelection) {
+    if (hasEdit && !showedSelection)
+    {
         CString now;
         box.GetWindowText(now);
         if (now != editText)
@@ -136,7 +143,7 @@ void RefillComboBox(CComboBox& box, COriginalTextCache* cache, const CString& sh
     }
 }
 
-}  // namespace
+} // namespace
 
 bool IsDropDownComboBoxEx(HWND window)
 {
@@ -163,15 +170,17 @@ void TranslateWindowTree(CWnd* window, COriginalTextCache* cache)
         TranslateOwnText(*window, cache);
 
     const HWND ownEdit = ComboBoxEdit(window->m_hWnd);
-    for (HWND child = ::GetWindow(window->m_hWnd, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = ::GetWindow(window->m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
         if (child != ownEdit && !IsDropDownComboBoxEx(child))
             TranslateWindowTree(CWnd::FromHandle(child), cache);
     }
 
-    if ((window->GetStyle() & WS_CHILD) == 0) {
+    if ((window->GetStyle() & WS_CHILD) == 0)
+    {
         HMENU menu = ::GetMenu(window->m_hWnd);
-        if (menu != nullptr && ::IsMenu(menu)) {
+        if (menu != nullptr && ::IsMenu(menu))
+        {
             TranslateMenu(CMenu::FromHandle(menu));
             ::DrawMenuBar(window->m_hWnd);
         }
@@ -187,11 +196,13 @@ void TranslateMenu(CMenu* menu)
 {
     if (menu == nullptr || menu->m_hMenu == nullptr)
         return;
-    for (int position = 0; position < menu->GetMenuItemCount(); ++position) {
+    for (int position = 0; position < menu->GetMenuItemCount(); ++position)
+    {
         CString text;
         menu->GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
         std::wstring translation;
-        if (!text.IsEmpty() && LookUpTranslation(text, translation)) {
+        if (!text.IsEmpty() && LookUpTranslation(text, translation))
+        {
             // Only the text changes: the id, the submenu and the check and grayed states stay.
             MENUITEMINFOW item = {};
             item.cbSize = sizeof(item);

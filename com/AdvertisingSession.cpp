@@ -40,7 +40,8 @@ BOOL IsAdvertisingEventAllowed(const AdvertisingEvent& event)
     const AdvertisingTypeInfo* row = FindAdvertisingTypeInfo(event.type);
     if (row == nullptr)
         return FALSE;
-    const CString value = ReadRegistryString(HKEY_CURRENT_USER, kNeverShowAgainKeyPath, row->neverShowValueName, CString());
+    const CString value =
+        ReadRegistryString(HKEY_CURRENT_USER, kNeverShowAgainKeyPath, row->neverShowValueName, CString());
     return !NeverShowValueHoldsItem(value.GetStdString(), event.itemName);
 }
 
@@ -57,12 +58,14 @@ HRESULT WINAPI CAdvertisingSessionCreator::CreateInstance(IUnknown* outer, REFII
         return hr;
     created->AddRef();
     hr = created->QueryInterface(iid, object);
-    if (SUCCEEDED(hr)) {
+    if (SUCCEEDED(hr))
+    {
         hr = ComBoundary([&] {
             JoinAdvertisingSessionList(created);
             return S_OK;
         });
-        if (FAILED(hr)) {
+        if (FAILED(hr))
+        {
             static_cast<IUnknown*>(*object)->Release();
             *object = nullptr;
         }
@@ -73,9 +76,15 @@ HRESULT WINAPI CAdvertisingSessionCreator::CreateInstance(IUnknown* outer, REFII
 
 CAdvertisingSession::CAdvertisingSession() : m_serial(NextAdvertisingSessionSerial()) {}
 
-void CAdvertisingSession::FinalRelease() { LeaveAdvertisingSessionList(this); }
+void CAdvertisingSession::FinalRelease()
+{
+    LeaveAdvertisingSessionList(this);
+}
 
-ULONG CAdvertisingSession::AddSessionReference() noexcept { return static_cast<IAdvertisingSession2*>(this)->AddRef(); }
+ULONG CAdvertisingSession::AddSessionReference() noexcept
+{
+    return static_cast<IAdvertisingSession2*>(this)->AddRef();
+}
 
 ULONG CAdvertisingSession::ReleaseSessionReference() noexcept
 {
@@ -85,7 +94,8 @@ ULONG CAdvertisingSession::ReleaseSessionReference() noexcept
 bool CAdvertisingSession::TryAddReceiverReference() noexcept
 {
     LONG count = m_refCount;
-    while (count > 0) {
+    while (count > 0)
+    {
         const LONG seen = ::InterlockedCompareExchange(&m_refCount, count + 1, count);
         if (seen == count)
             return true;
@@ -94,7 +104,10 @@ bool CAdvertisingSession::TryAddReceiverReference() noexcept
     return false;
 }
 
-void CAdvertisingSession::ReleaseReceiverReference() noexcept { ReleaseSessionReference(); }
+void CAdvertisingSession::ReleaseReceiverReference() noexcept
+{
+    ReleaseSessionReference();
+}
 
 STDMETHODIMP CAdvertisingSession::Start(HWND hostWindow, BSTR applicationName, BSTR, long asynchronous)
 {
@@ -117,7 +130,10 @@ STDMETHODIMP CAdvertisingSession::HasEvent(ULONG itemId, BOOL* hasEvent)
     return S_OK;
 }
 
-STDMETHODIMP CAdvertisingSession::Reset() { return Clear(0); }
+STDMETHODIMP CAdvertisingSession::Reset()
+{
+    return Clear(0);
+}
 
 STDMETHODIMP CAdvertisingSession::StartEx(HWND hostWindow, BSTR applicationName, AdvertisingSessionFlags flags,
                                           long notifyMessage)
@@ -126,8 +142,8 @@ STDMETHODIMP CAdvertisingSession::StartEx(HWND hostWindow, BSTR applicationName,
         CSingleLock lock(&m_lock, TRUE);
         m_hostWindow = hostWindow;
         m_applicationName = FromBstr(applicationName);
-        const bool stored = ApplyStartExFlags(m_settings, static_cast<std::uint32_t>(flags),
-                                              static_cast<std::uint32_t>(notifyMessage));
+        const bool stored =
+            ApplyStartExFlags(m_settings, static_cast<std::uint32_t>(flags), static_cast<std::uint32_t>(notifyMessage));
         ClearLocked();
         return stored ? S_OK : S_FALSE;
     });
@@ -155,13 +171,15 @@ STDMETHODIMP CAdvertisingSession::Process(long)
         {
             CSingleLock lock(&m_lock, TRUE);
             asynchronous = m_settings.IsAsynchronous();
-            if (asynchronous) {
+            if (asynchronous)
+            {
                 StartWorker();
                 // Set, not pulsed: a worker that is not waiting yet must not wait out its delay.
                 m_startEvent.SetEvent();
             }
         }
-        if (asynchronous) {
+        if (asynchronous)
+        {
             PumpUntilDone();
             return S_OK;
         }
@@ -262,7 +280,8 @@ void CAdvertisingSession::StartWorker()
     AddSessionReference();
     m_doneEvent.ResetEvent();
     m_startEvent.ResetEvent();
-    if (!AfxBeginThread(&CAdvertisingSession::WorkerProc, this)) {
+    if (!AfxBeginThread(&CAdvertisingSession::WorkerProc, this))
+    {
         // Undone, or Process would pump for ever; the caller still holds its own reference.
         m_doneEvent.SetEvent();
         ReleaseSessionReference();
@@ -274,9 +293,12 @@ UINT __cdecl CAdvertisingSession::WorkerProc(LPVOID parameter)
     auto* session = static_cast<CAdvertisingSession*>(parameter);
     ::WaitForSingleObject(session->m_startEvent.m_hObject, static_cast<DWORD>(session->m_delay.load()));
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    try {
+    try
+    {
         session->ProcessQueue(true);
-    } catch (...) {
+    }
+    catch (...)
+    {
         // Whatever was left stays pending for the next worker; Process must not wait for this one.
         CSingleLock lock(&session->m_lock, TRUE);
         session->m_doneEvent.SetEvent();
@@ -287,14 +309,18 @@ UINT __cdecl CAdvertisingSession::WorkerProc(LPVOID parameter)
     return 0;
 }
 
-void CAdvertisingSession::PumpUntilDone() { AfxWaitWhilePumping(m_doneEvent.m_hObject, 100); }
+void CAdvertisingSession::PumpUntilDone()
+{
+    AfxWaitWhilePumping(m_doneEvent.m_hObject, 100);
+}
 
 bool CAdvertisingSession::ProcessQueue(bool onWorker)
 {
     AdvertisingDispatchQueue queue;
     TakePending(queue, onWorker);
     const bool found = !queue.Empty();
-    while (!queue.Empty()) {
+    while (!queue.Empty())
+    {
         DispatchType(queue);
         TakePending(queue, onWorker);
     }
@@ -330,5 +356,11 @@ void CAdvertisingSession::DispatchType(AdvertisingDispatchQueue& queue)
 }
 
 // A session goes on in the language it has when the requested one cannot be set.
-STDMETHODIMP CAdvertisingSession::SetLanguage(BSTR code) { return SetAdverSessionLanguage(code, true); }
-STDMETHODIMP CAdvertisingSession::GetLanguage(BSTR* code) { return GetAdverSessionLanguage(code); }
+STDMETHODIMP CAdvertisingSession::SetLanguage(BSTR code)
+{
+    return SetAdverSessionLanguage(code, true);
+}
+STDMETHODIMP CAdvertisingSession::GetLanguage(BSTR* code)
+{
+    return GetAdverSessionLanguage(code);
+}

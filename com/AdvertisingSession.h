@@ -47,8 +47,8 @@ public:
     STDMETHOD(Reset)() override;
 
     // IAdvertisingSession2
-    STDMETHOD(StartEx)(HWND hostWindow, BSTR applicationName, AdvertisingSessionFlags flags,
-                       long notifyMessage) override;
+    STDMETHOD(StartEx)
+    (HWND hostWindow, BSTR applicationName, AdvertisingSessionFlags flags, long notifyMessage) override;
     STDMETHOD(Clear)(long reserved) override;
     STDMETHOD(Process)(long reserved) override;
     STDMETHOD(GetDialogCount)(long* count) override;

@@ -6,9 +6,15 @@
 #include "framework/String.h"
 #include "application/TranslatedStringWin.h"
 
-STDMETHODIMP CBrenthax::Initialize(long) { return S_OK; }
+STDMETHODIMP CBrenthax::Initialize(long)
+{
+    return S_OK;
+}
 
-STDMETHODIMP CBrenthax::Uninitialize(long) { return S_OK; }
+STDMETHODIMP CBrenthax::Uninitialize(long)
+{
+    return S_OK;
+}
 
 STDMETHODIMP CBrenthax::GetWebLinkURL(long topicId, BSTR language, BSTR* url)
 {
@@ -20,10 +26,22 @@ STDMETHODIMP CBrenthax::GetWebLinkURL(long topicId, BSTR language, BSTR* url)
 }
 
 // The trigger interfaces are accepted for the hosts that ask for them; the module does not act.
-STDMETHODIMP CBrenthax::FireTrigger(long) { return E_NOTIMPL; }
-STDMETHODIMP CBrenthax::FireTriggerEx(long, ULONG, BSTR, HWND) { return E_NOTIMPL; }
-STDMETHODIMP CBrenthax::CancelTrigger(long) { return E_NOTIMPL; }
-STDMETHODIMP CBrenthax::DownloadRequired(long, BSTR, HWND) { return E_NOTIMPL; }
+STDMETHODIMP CBrenthax::FireTrigger(long)
+{
+    return E_NOTIMPL;
+}
+STDMETHODIMP CBrenthax::FireTriggerEx(long, ULONG, BSTR, HWND)
+{
+    return E_NOTIMPL;
+}
+STDMETHODIMP CBrenthax::CancelTrigger(long)
+{
+    return E_NOTIMPL;
+}
+STDMETHODIMP CBrenthax::DownloadRequired(long, BSTR, HWND)
+{
+    return E_NOTIMPL;
+}
 
 STDMETHODIMP CBrenthax::GetCompanyText(long key, BSTR* text)
 {

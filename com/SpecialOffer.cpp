@@ -21,19 +21,16 @@
 #include <optional>
 #include <string>
 
-namespace
-{
+namespace {
 // Empties the serial override list when the call ends, also when it fails.
-struct HostSerialsClearer
-{
+struct HostSerialsClearer {
     ~HostSerialsClearer() { ClearHostSerials(); }
 };
 } // namespace
 
 // The methods through which the host's start and exit bring the automatic offers.
 
-namespace
-{
+namespace {
 constexpr long kBackupHostType = 3;
 constexpr std::int32_t kOfferBitsValueId = 116;
 constexpr std::int32_t kDefaultOfferBits = 2;
@@ -79,7 +76,8 @@ STDMETHODIMP CSpecialOffer::Initialize(long hostType, BSTR languageCode, HWND ho
             return E_FAIL;
         if (!TakeInitializePending())
             return S_OK;
-        if (hostType == kBackupHostType && !IsHostAllowedForType(hostType)) {
+        if (hostType == kBackupHostType && !IsHostAllowedForType(hostType))
+        {
             m_hostType = 0;
             return S_FALSE;
         }
@@ -112,15 +110,19 @@ HRESULT CSpecialOffer::StartTrayOffer(const AdvertisingPolicy& policy)
 
     // The claim goes back unless a thread exists to hold it; the counters change only then too.
     std::unique_ptr<CTrayIconThread> thread;
-    try {
+    try
+    {
         thread = std::make_unique<CTrayIconThread>();
-    } catch (...) {
+    }
+    catch (...)
+    {
         ReleaseTrayOfferRunning();
         throw;
     }
     thread->m_bAutoDelete = FALSE;
     thread->m_nDuration = state.duration;
-    if (!thread->CreateThread(CREATE_SUSPENDED)) {
+    if (!thread->CreateThread(CREATE_SUSPENDED))
+    {
         const HRESULT error = LastThreadError();
         ReleaseTrayOfferRunning();
         return error;
@@ -188,8 +190,14 @@ STDMETHODIMP CSpecialOffer::GetOffersActive(BOOL* active)
 }
 
 // A language that cannot be set is reported to the host.
-STDMETHODIMP CSpecialOffer::SetLanguage(BSTR code) { return SetAdverSessionLanguage(code, false); }
-STDMETHODIMP CSpecialOffer::GetLanguage(BSTR* code) { return GetAdverSessionLanguage(code); }
+STDMETHODIMP CSpecialOffer::SetLanguage(BSTR code)
+{
+    return SetAdverSessionLanguage(code, false);
+}
+STDMETHODIMP CSpecialOffer::GetLanguage(BSTR* code)
+{
+    return GetAdverSessionLanguage(code);
+}
 
 // The methods that show an offer on the host's request and tell whether one may show.
 

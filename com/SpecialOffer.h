@@ -34,8 +34,7 @@ public:
     STDMETHOD(OnHostExit)(long reserved) override;
     STDMETHOD(SetEnabled)(long enabled) override;
     STDMETHOD(GetOffersActive)(BOOL* active) override;
-    STDMETHOD(ShowSpecialOffer)(long offerId, BSTR languageCode, HWND parent, long reserved,
-                                long* result) override;
+    STDMETHOD(ShowSpecialOffer)(long offerId, BSTR languageCode, HWND parent, long reserved, long* result) override;
     STDMETHOD(IsOfferAllowed)(long offerId, BOOL* allowed) override;
 
     // ISpecialOffer2

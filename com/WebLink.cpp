@@ -11,8 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace
-{
+namespace {
 // A BSTR's text up to its first null, as the URL formats read it.
 std::wstring_view TextOf(BSTR text)
 {

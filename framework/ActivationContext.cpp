@@ -36,7 +36,7 @@ void MakeContext() noexcept
     g_context = ::CreateActCtxW(&context);
 }
 
-}  // namespace
+} // namespace
 
 HANDLE GetModuleActivationContext() noexcept
 {
@@ -67,4 +67,4 @@ CActivationContextScope::~CActivationContextScope()
         ::DeactivateActCtx(0, m_cookie);
 }
 
-}  // namespace framework
+} // namespace framework

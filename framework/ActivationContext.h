@@ -32,4 +32,4 @@ private:
     bool m_active = false;
 };
 
-}  // namespace framework
+} // namespace framework

@@ -7,9 +7,7 @@ BOOL CButton::Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* p
     return CWnd::Create(L"BUTTON", text, style, rect, parent, id);
 }
 
-void CButton::DrawItem(LPDRAWITEMSTRUCT /*item*/)
-{
-}
+void CButton::DrawItem(LPDRAWITEMSTRUCT /*item*/) {}
 
 BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {

@@ -4,7 +4,8 @@ STDMETHODIMP CComClassFactoryBase::QueryInterface(REFIID iid, void** object)
 {
     if (object == nullptr)
         return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IClassFactory)) {
+    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IClassFactory))
+    {
         *object = static_cast<IClassFactory*>(this);
         AddRef();
         return S_OK;

@@ -53,7 +53,8 @@ public:
             return CLASS_E_NOAGGREGATION;
         {
             CSingleLock lock(&m_lock, TRUE);
-            if (!m_created) {
+            if (!m_created)
+            {
                 m_createResult = Create();
                 m_created = true;
             }
@@ -72,7 +73,8 @@ private:
         // The object's own references during construction must not reach the module lock
         // unbalanced; it counts references as it hands them out.
         const HRESULT hr = ComBoundary([&] { return created->FinalConstruct(); });
-        if (FAILED(hr)) {
+        if (FAILED(hr))
+        {
             delete created;
             return hr;
         }

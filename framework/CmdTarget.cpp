@@ -12,7 +12,8 @@ bool Matches(const AFX_MSGMAP_ENTRY& entry, UINT message, UINT code, UINT id) no
     const UINT entryMessage = entry.pRegisteredMessage != nullptr ? *entry.pRegisteredMessage : entry.nMessage;
     if (entryMessage != message || entryMessage == 0)
         return false;
-    switch (entryMessage) {
+    switch (entryMessage)
+    {
     case WM_COMMAND:
     case WM_NOTIFY:
         return entry.nCode == code && id >= entry.nID && id <= entry.nLastID;
@@ -24,7 +25,7 @@ bool Matches(const AFX_MSGMAP_ENTRY& entry, UINT message, UINT code, UINT id) no
     }
 }
 
-}  // namespace
+} // namespace
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
 {
@@ -39,8 +40,10 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message, UINT code, UINT id) const noexcept
 {
     for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
-         map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
-        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn != nullptr; ++entry) {
+         map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr)
+    {
+        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn != nullptr; ++entry)
+        {
             if (Matches(*entry, message, code, id))
                 return entry;
         }

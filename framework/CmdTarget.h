@@ -36,9 +36,9 @@ struct AFX_MSGMAP {
 };
 
 /// In a class body: the class has a message map of its own (BEGIN_MESSAGE_MAP in its source).
-#define DECLARE_MESSAGE_MAP()                         \
-protected:                                            \
-    static const AFX_MSGMAP* GetThisMessageMap();     \
+#define DECLARE_MESSAGE_MAP()                                                                                          \
+protected:                                                                                                             \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                                      \
     const AFX_MSGMAP* GetMessageMap() const override;
 
 class CCmdTarget : public CObject {

@@ -28,4 +28,4 @@ std::optional<std::wstring> FromCodePage(UINT codePage, const char* text, int co
     return converted;
 }
 
-}  // namespace framework
+} // namespace framework

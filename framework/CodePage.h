@@ -18,4 +18,4 @@ std::optional<std::string> ToCodePage(UINT codePage, const wchar_t* text);
 /// (MB_ERR_INVALID_CHARS: a broken sequence fails). May throw std::bad_alloc.
 std::optional<std::wstring> FromCodePage(UINT codePage, const char* text, int count = -1, DWORD flags = 0);
 
-}  // namespace framework
+} // namespace framework

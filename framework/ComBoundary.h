@@ -13,11 +13,16 @@
 template <class Body>
 HRESULT ComBoundary(Body&& body) noexcept
 {
-    try {
+    try
+    {
         return std::forward<Body>(body)();
-    } catch (const std::bad_alloc&) {
+    }
+    catch (const std::bad_alloc&)
+    {
         return E_OUTOFMEMORY;
-    } catch (...) {
+    }
+    catch (...)
+    {
         return E_UNEXPECTED;
     }
 }
@@ -29,17 +34,26 @@ template <class Body, class Failure>
 auto NoThrow(Failure onNoMemory, Body&& body)
 {
     using Result = std::invoke_result_t<Body>;
-    if constexpr (std::is_void_v<Result>) {
-        try {
+    if constexpr (std::is_void_v<Result>)
+    {
+        try
+        {
             std::forward<Body>(body)();
             return true;
-        } catch (const std::bad_alloc&) {
+        }
+        catch (const std::bad_alloc&)
+        {
             return static_cast<bool>(onNoMemory);
         }
-    } else {
-        try {
+    }
+    else
+    {
+        try
+        {
             return std::forward<Body>(body)();
-        } catch (const std::bad_alloc&) {
+        }
+        catch (const std::bad_alloc&)
+        {
             return Result(onNoMemory);
         }
     }

@@ -11,16 +11,34 @@ namespace {
 ObjectMapEntry* g_autoEntries = nullptr;
 CComModule* g_module = nullptr;
 
-}  // namespace
+} // namespace
 
-const wchar_t* WINAPI NoObjectDescription() { return nullptr; }
-const void* WINAPI NoCategoryMap() { return nullptr; }
+const wchar_t* WINAPI NoObjectDescription()
+{
+    return nullptr;
+}
+const void* WINAPI NoCategoryMap()
+{
+    return nullptr;
+}
 void WINAPI NoObjectMain(bool) {}
 
-LONG ComModuleLock() noexcept { return g_module != nullptr ? g_module->Lock() : 0; }
-LONG ComModuleUnlock() noexcept { return g_module != nullptr ? g_module->Unlock() : 0; }
-LONG ComModuleLockCount() noexcept { return g_module != nullptr ? g_module->GetLockCount() : 0; }
-CComModule* GetComModule() noexcept { return g_module; }
+LONG ComModuleLock() noexcept
+{
+    return g_module != nullptr ? g_module->Lock() : 0;
+}
+LONG ComModuleUnlock() noexcept
+{
+    return g_module != nullptr ? g_module->Unlock() : 0;
+}
+LONG ComModuleLockCount() noexcept
+{
+    return g_module != nullptr ? g_module->GetLockCount() : 0;
+}
+CComModule* GetComModule() noexcept
+{
+    return g_module;
+}
 
 CComModule::CComModule() noexcept
 {
@@ -46,12 +64,14 @@ void CComModule::AddAutoEntry(ObjectMapEntry* entry) noexcept
 template <class Action>
 HRESULT CComModule::ForEachRow(Action action) noexcept
 {
-    for (ObjectMapEntry* row = m_map; row != nullptr && row->clsid != nullptr; ++row) {
+    for (ObjectMapEntry* row = m_map; row != nullptr && row->clsid != nullptr; ++row)
+    {
         const HRESULT hr = action(*row);
         if (FAILED(hr))
             return hr;
     }
-    for (ObjectMapEntry* row = g_autoEntries; row != nullptr; row = row->nextAuto) {
+    for (ObjectMapEntry* row = g_autoEntries; row != nullptr; row = row->nextAuto)
+    {
         const HRESULT hr = action(*row);
         if (FAILED(hr))
             return hr;
@@ -73,7 +93,8 @@ HRESULT CComModule::Init(ObjectMapEntry* map, HINSTANCE instance, const GUID* li
 void CComModule::Term() noexcept
 {
     ForEachRow([](ObjectMapEntry& row) {
-        if (row.cachedFactory != nullptr) {
+        if (row.cachedFactory != nullptr)
+        {
             row.cachedFactory->Release();
             row.cachedFactory = nullptr;
         }
@@ -82,17 +103,25 @@ void CComModule::Term() noexcept
     });
 }
 
-LONG CComModule::Lock() noexcept { return InterlockedIncrement(&m_lockCount); }
-LONG CComModule::Unlock() noexcept { return InterlockedDecrement(&m_lockCount); }
+LONG CComModule::Lock() noexcept
+{
+    return InterlockedIncrement(&m_lockCount);
+}
+LONG CComModule::Unlock() noexcept
+{
+    return InterlockedDecrement(&m_lockCount);
+}
 
 HRESULT CComModule::GetClassObjectFromRow(ObjectMapEntry& row, REFIID iid, void** object) noexcept
 {
-    if (row.cachedFactory == nullptr) {
+    if (row.cachedFactory == nullptr)
+    {
         CSingleLock lock(&m_factoryLock, TRUE);
-        if (row.cachedFactory == nullptr) {
+        if (row.cachedFactory == nullptr)
+        {
             IUnknown* factory = nullptr;
-            const HRESULT hr = row.createClassFactory(row.createInstance, IID_IUnknown,
-                                                      reinterpret_cast<void**>(&factory));
+            const HRESULT hr =
+                row.createClassFactory(row.createInstance, IID_IUnknown, reinterpret_cast<void**>(&factory));
             if (FAILED(hr))
                 return hr;
             row.cachedFactory = factory;
@@ -106,11 +135,13 @@ HRESULT CComModule::GetClassObject(REFCLSID clsid, REFIID iid, void** object) no
     if (object == nullptr)
         return E_POINTER;
     *object = nullptr;
-    for (ObjectMapEntry* row = m_map; row != nullptr && row->clsid != nullptr; ++row) {
+    for (ObjectMapEntry* row = m_map; row != nullptr && row->clsid != nullptr; ++row)
+    {
         if (IsEqualCLSID(*row->clsid, clsid))
             return GetClassObjectFromRow(*row, iid, object);
     }
-    for (ObjectMapEntry* row = g_autoEntries; row != nullptr; row = row->nextAuto) {
+    for (ObjectMapEntry* row = g_autoEntries; row != nullptr; row = row->nextAuto)
+    {
         if (IsEqualCLSID(*row->clsid, clsid))
             return GetClassObjectFromRow(*row, iid, object);
     }

@@ -20,7 +20,7 @@ struct ObjectMapEntry {
     const wchar_t*(WINAPI* getObjectDescription)();
     const void*(WINAPI* getCategoryMap)();
     void(WINAPI* objectMain)(bool starting);
-    ObjectMapEntry* nextAuto;  // link of the automatically collected rows
+    ObjectMapEntry* nextAuto; // link of the automatically collected rows
 };
 
 /// Hooks with nothing to do, for the rows of classes that need none.
@@ -29,18 +29,34 @@ const void* WINAPI NoCategoryMap();
 void WINAPI NoObjectMain(bool starting);
 
 #define BEGIN_OBJECT_MAP(name) static ObjectMapEntry name[] = {
-#define OBJECT_ENTRY(clsid, Class)                                                                 \
-    {&clsid, &Class::UpdateRegistry, &Class::ClassFactoryCreator::Create,                         \
-     &Class::InstanceCreator::CreateInstance, nullptr, &NoObjectDescription, &NoCategoryMap,     \
-     &NoObjectMain, nullptr},
-#define END_OBJECT_MAP() {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+#define OBJECT_ENTRY(clsid, Class)                                                                                     \
+    {&clsid,                                                                                                           \
+     &Class::UpdateRegistry,                                                                                           \
+     &Class::ClassFactoryCreator::Create,                                                                              \
+     &Class::InstanceCreator::CreateInstance,                                                                          \
+     nullptr,                                                                                                          \
+     &NoObjectDescription,                                                                                             \
+     &NoCategoryMap,                                                                                                   \
+     &NoObjectMain,                                                                                                    \
+     nullptr},
+#define END_OBJECT_MAP()                                                                                               \
+    {                                                                                                                  \
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr                                \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    ;
 
 /// Adds a row for Class to every module of this binary; the row lives in static storage.
-#define OBJECT_ENTRY_AUTO(clsid, Class)                                                            \
-    static ObjectMapEntry autoObjectEntry_##Class = {                                              \
-        &clsid, &Class::UpdateRegistry, &Class::ClassFactoryCreator::Create,                      \
-        &Class::InstanceCreator::CreateInstance, nullptr, &NoObjectDescription, &NoCategoryMap,  \
-        &NoObjectMain, nullptr};                                                                   \
+#define OBJECT_ENTRY_AUTO(clsid, Class)                                                                                \
+    static ObjectMapEntry autoObjectEntry_##Class = {&clsid,                                                           \
+                                                     &Class::UpdateRegistry,                                           \
+                                                     &Class::ClassFactoryCreator::Create,                              \
+                                                     &Class::InstanceCreator::CreateInstance,                          \
+                                                     nullptr,                                                          \
+                                                     &NoObjectDescription,                                             \
+                                                     &NoCategoryMap,                                                   \
+                                                     &NoObjectMain,                                                    \
+                                                     nullptr};                                                         \
     static const bool autoObjectEntryAdded_##Class = (CComModule::AddAutoEntry(&autoObjectEntry_##Class), true);
 
 /// Class declarations that pick the factory and the aggregation rule of their row.
@@ -98,9 +114,9 @@ private:
 CComModule* GetComModule() noexcept;
 
 /// A class whose registration is the "REGISTRY" resource id of this module.
-#define DECLARE_REGISTRY_RESOURCEID(id)                                                            \
-    static HRESULT WINAPI UpdateRegistry(BOOL registering)                                         \
-    {                                                                                              \
-        CComModule* module = GetComModule();                                                       \
-        return module != nullptr ? module->UpdateRegistryFromResource(id, registering) : E_UNEXPECTED; \
+#define DECLARE_REGISTRY_RESOURCEID(id)                                                                                \
+    static HRESULT WINAPI UpdateRegistry(BOOL registering)                                                             \
+    {                                                                                                                  \
+        CComModule* module = GetComModule();                                                                           \
+        return module != nullptr ? module->UpdateRegistryFromResource(id, registering) : E_UNEXPECTED;                 \
     }

@@ -41,32 +41,32 @@ protected:
 // and casts to the interface that answers it; END_COM_MAP closes it. A numbered successor is
 // listed under both identifiers with the successor's own pointer, so one pointer answers both.
 // IUnknown is answered by the first entry.
-#define BEGIN_COM_MAP(Class)                                                   \
-public:                                                                        \
-    HRESULT InternalQueryInterface(REFIID iid, void** object) noexcept         \
-    {                                                                          \
-        if (object == nullptr)                                                 \
-            return E_POINTER;                                                  \
-        *object = nullptr;                                                     \
-        IUnknown* first = nullptr;                                             \
+#define BEGIN_COM_MAP(Class)                                                                                           \
+public:                                                                                                                \
+    HRESULT InternalQueryInterface(REFIID iid, void** object) noexcept                                                 \
+    {                                                                                                                  \
+        if (object == nullptr)                                                                                         \
+            return E_POINTER;                                                                                          \
+        *object = nullptr;                                                                                             \
+        IUnknown* first = nullptr;                                                                                     \
         IUnknown* found = nullptr;
 
-#define COM_INTERFACE_ENTRY_IID(iidValue, Interface)                          \
-        if (first == nullptr)                                                  \
-            first = static_cast<Interface*>(this);                            \
-        if (found == nullptr && IsEqualIID(iid, iidValue))                     \
-            found = static_cast<Interface*>(this);
+#define COM_INTERFACE_ENTRY_IID(iidValue, Interface)                                                                   \
+    if (first == nullptr)                                                                                              \
+        first = static_cast<Interface*>(this);                                                                         \
+    if (found == nullptr && IsEqualIID(iid, iidValue))                                                                 \
+        found = static_cast<Interface*>(this);
 
 #define COM_INTERFACE_ENTRY(Interface) COM_INTERFACE_ENTRY_IID(IID_##Interface, Interface)
 
-#define END_COM_MAP()                                                          \
-        if (found == nullptr && IsEqualIID(iid, IID_IUnknown))                 \
-            found = first;                                                     \
-        if (found == nullptr)                                                  \
-            return E_NOINTERFACE;                                              \
-        found->AddRef();                                                       \
-        *object = found;                                                       \
-        return S_OK;                                                           \
+#define END_COM_MAP()                                                                                                  \
+    if (found == nullptr && IsEqualIID(iid, IID_IUnknown))                                                             \
+        found = first;                                                                                                 \
+    if (found == nullptr)                                                                                              \
+        return E_NOINTERFACE;                                                                                          \
+    found->AddRef();                                                                                                   \
+    *object = found;                                                                                                   \
+    return S_OK;                                                                                                       \
     }
 
 /// A stand-alone object: its own reference count, destroyed at the last Release.
@@ -80,10 +80,7 @@ public:
         ComModuleUnlock();
     }
 
-    STDMETHOD(QueryInterface)(REFIID iid, void** object) override
-    {
-        return this->InternalQueryInterface(iid, object);
-    }
+    STDMETHOD(QueryInterface)(REFIID iid, void** object) override { return this->InternalQueryInterface(iid, object); }
     STDMETHOD_(ULONG, AddRef)() override { return static_cast<ULONG>(InterlockedIncrement(&this->m_refCount)); }
     STDMETHOD_(ULONG, Release)() override
     {
@@ -106,7 +103,8 @@ public:
         object->m_refCount = 1;
         const HRESULT hr = ComBoundary([&] { return object->FinalConstruct(); });
         object->m_refCount = 0;
-        if (FAILED(hr)) {
+        if (FAILED(hr))
+        {
             delete object;
             return hr;
         }
@@ -121,10 +119,7 @@ class CComContainedObject final : public Base {
 public:
     explicit CComContainedObject(IUnknown* outer) noexcept { this->SetOuterUnknown(outer); }
 
-    STDMETHOD(QueryInterface)(REFIID iid, void** object) override
-    {
-        return this->m_outer->QueryInterface(iid, object);
-    }
+    STDMETHOD(QueryInterface)(REFIID iid, void** object) override { return this->m_outer->QueryInterface(iid, object); }
     STDMETHOD_(ULONG, AddRef)() override { return this->m_outer->AddRef(); }
     STDMETHOD_(ULONG, Release)() override { return this->m_outer->Release(); }
 };
@@ -146,7 +141,8 @@ public:
     {
         if (object == nullptr)
             return E_POINTER;
-        if (IsEqualIID(iid, IID_IUnknown)) {
+        if (IsEqualIID(iid, IID_IUnknown))
+        {
             *object = static_cast<IUnknown*>(this);
             AddRef();
             return S_OK;
@@ -175,7 +171,8 @@ public:
         object->m_refCount = 1;
         const HRESULT hr = ComBoundary([&] { return object->m_contained.FinalConstruct(); });
         object->m_refCount = 0;
-        if (FAILED(hr)) {
+        if (FAILED(hr))
+        {
             delete object;
             return hr;
         }
@@ -195,10 +192,7 @@ class CComObjectGlobal final : public Base {
 public:
     ~CComObjectGlobal() override { this->FinalRelease(); }
 
-    STDMETHOD(QueryInterface)(REFIID iid, void** object) override
-    {
-        return this->InternalQueryInterface(iid, object);
-    }
+    STDMETHOD(QueryInterface)(REFIID iid, void** object) override { return this->InternalQueryInterface(iid, object); }
     STDMETHOD_(ULONG, AddRef)() override
     {
         ComModuleLock();

@@ -16,7 +16,8 @@ public:
     CComPtr(CComPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
     CComPtr& operator=(CComPtr&& other) noexcept
     {
-        if (this != &other) {
+        if (this != &other)
+        {
             Release();
             m_object = std::exchange(other.m_object, nullptr);
         }

@@ -21,13 +21,9 @@ void CComboBox::GetLBText(int index, CString& text) const
     text = CString(buffer.data(), read > 0 && read <= length ? read : 0);
 }
 
-void CComboBox::DrawItem(LPDRAWITEMSTRUCT /*item*/)
-{
-}
+void CComboBox::DrawItem(LPDRAWITEMSTRUCT /*item*/) {}
 
-void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT /*item*/)
-{
-}
+void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT /*item*/) {}
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {

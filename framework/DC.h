@@ -69,11 +69,11 @@ public:
         return ::DrawTextW(m_hDC, text.GetString(), text.GetLength(), rect, format);
     }
     /// The size of the text in the DC's current font.
-    BOOL TextOut(int x, int y, const wchar_t* text, int count) noexcept
+    BOOL TextOut(int x, int y, const wchar_t* text, int count) noexcept { return ::TextOutW(m_hDC, x, y, text, count); }
+    BOOL TextOut(int x, int y, const CString& text) noexcept
     {
-        return ::TextOutW(m_hDC, x, y, text, count);
+        return TextOut(x, y, text.GetString(), text.GetLength());
     }
-    BOOL TextOut(int x, int y, const CString& text) noexcept { return TextOut(x, y, text.GetString(), text.GetLength()); }
     int SetTextJustification(int breakExtra, int breakCount) noexcept
     {
         return ::SetTextJustification(m_hDC, breakExtra, breakCount);
@@ -125,8 +125,7 @@ class CSelectObject {
 public:
     CSelectObject(HDC dc, HGDIOBJ object) noexcept
         : m_dc(dc), m_previous(object != nullptr ? ::SelectObject(dc, object) : nullptr)
-    {
-    }
+    {}
     ~CSelectObject()
     {
         if (m_previous != nullptr && m_previous != HGDI_ERROR)

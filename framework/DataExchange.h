@@ -12,10 +12,8 @@ class CWnd;
 
 class CDataExchange {
 public:
-    CDataExchange(CWnd* dialog, BOOL saveAndValidate) noexcept
-        : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
-    {
-    }
+    CDataExchange(CWnd* dialog, BOOL saveAndValidate) noexcept : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
+    {}
 
     // TRUE: from the controls into the members; FALSE: into the controls.
     BOOL m_bSaveAndValidate;

@@ -22,9 +22,12 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM /*wParam*/, LPARAM l
     auto* dialog = reinterpret_cast<CDialog*>(lParam);
     if (dialog == nullptr || CWnd::FromHandlePermanent(hwnd) != dialog)
         return TRUE;
-    try {
+    try
+    {
         return dialog->OnInitDialog();
-    } catch (...) {
+    }
+    catch (...)
+    {
         // Nothing may leave the procedure; the dialog ends as if it could not be made.
         dialog->EndDialog(-1);
         return FALSE;
@@ -48,7 +51,7 @@ bool IsInputMessage(UINT message) noexcept
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
-}  // namespace
+} // namespace
 
 BOOL CDialog::CreateFromTemplate(HWND owner)
 {

@@ -14,10 +14,8 @@ class CDialog : public CWnd {
 public:
     CDialog() = default;
     /// A dialog of template id, owned by parent's top-level window (null: the active window).
-    explicit CDialog(UINT templateId, CWnd* parent = nullptr) noexcept
-        : m_nIDTemplate(templateId), m_pParentWnd(parent)
-    {
-    }
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr) noexcept : m_nIDTemplate(templateId), m_pParentWnd(parent)
+    {}
 
     /// Shows the dialog modally; returns the EndDialog result, or -1 (no template, no window, WM_QUIT,
     /// the window destroyed before it ended).

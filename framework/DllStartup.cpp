@@ -14,53 +14,67 @@ CWinApp* g_startedApp = nullptr;
 // Set once the loader detaches the module because the process ends.
 bool g_processExiting = false;
 
-}  // namespace
+} // namespace
 
 BOOL AfxWinInit(HINSTANCE instance) noexcept
 {
     AFX_MODULE_STATE* state = AfxGetModuleState();
     state->m_hCurrentInstanceHandle = instance;
     state->m_hCurrentResourceHandle = instance;
-    try {
+    try
+    {
         if (CWinApp* app = AfxGetApp())
             app->SetCurrentHandles();
         return TRUE;
-    } catch (...) {
+    }
+    catch (...)
+    {
         return FALSE;
     }
 }
 
 BOOL FrameworkDllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) noexcept
 {
-    switch (reason) {
-    case DLL_PROCESS_ATTACH: {
+    switch (reason)
+    {
+    case DLL_PROCESS_ATTACH:
+    {
         if (!AfxWinInit(instance))
             return FALSE;
         CWinApp* app = AfxGetApp();
         if (app == nullptr)
             return TRUE;
         g_startedApp = app;
-        try {
+        try
+        {
             return app->InitInstance();
-        } catch (...) {
+        }
+        catch (...)
+        {
             return FALSE;
         }
     }
-    case DLL_PROCESS_DETACH: {
+    case DLL_PROCESS_DETACH:
+    {
         if (reserved != nullptr)
             g_processExiting = true;
         // The loader also detaches after a failed attach: the application still gets its ExitInstance.
         CWinApp* app = std::exchange(g_startedApp, nullptr);
-        if (app != nullptr && app == AfxGetApp()) {
-            try {
+        if (app != nullptr && app == AfxGetApp())
+        {
+            try
+            {
                 app->ExitInstance();
-            } catch (...) {
+            }
+            catch (...)
+            {
                 // Nothing can be reported while the module unloads.
             }
         }
         AfxTermThread();
         // At process exit the system takes everything back; only an unload releases it here.
-        if (reserved == nullptr) {
+        if (reserved == nullptr)
+        {
             AfxTermWindows();
             framework::ReleaseModuleActivationContext();
         }

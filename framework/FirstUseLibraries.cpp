@@ -50,7 +50,7 @@ Function* FindControl(const char* name) noexcept
     return Find<Function>(LoadCommonControls(), name);
 }
 
-}  // namespace
+} // namespace
 
 namespace controls {
 
@@ -121,7 +121,7 @@ INT_PTR PropertySheetW(LPCPROPSHEETHEADERW header) noexcept
     return function != nullptr ? function(header) : -1;
 }
 
-}  // namespace controls
+} // namespace controls
 
 HINSTANCE ShellExecuteW(HWND window, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                         const wchar_t* directory, int show) noexcept
@@ -142,4 +142,4 @@ UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) noexcept
     return function != nullptr ? function(message, data) : 0;
 }
 
-}  // namespace framework
+} // namespace framework

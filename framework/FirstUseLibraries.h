@@ -33,7 +33,7 @@ HICON ImageList_GetIcon(HIMAGELIST images, int index, UINT flags) noexcept;
 HPROPSHEETPAGE CreatePropertySheetPageW(LPCPROPSHEETPAGEW page) noexcept;
 INT_PTR PropertySheetW(LPCPROPSHEETHEADERW header) noexcept;
 
-}  // namespace controls
+} // namespace controls
 
 /// ShellExecuteW of the shell, found at its first call; 0 (an out-of-memory result) without the shell.
 HINSTANCE ShellExecuteW(HWND window, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
@@ -43,4 +43,4 @@ BOOL WINAPI Shell_NotifyIconW(DWORD message, PNOTIFYICONDATAW data) noexcept;
 /// SHAppBarMessage of the shell, found at its first call; 0 without the shell.
 UINT_PTR SHAppBarMessage(DWORD message, PAPPBARDATA data) noexcept;
 
-}  // namespace framework
+} // namespace framework

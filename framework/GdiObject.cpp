@@ -28,7 +28,7 @@ void CountHeldGdiObject(long delta) noexcept
     g_held += delta;
 }
 
-}  // namespace framework
+} // namespace framework
 
 CGdiObject::~CGdiObject()
 {
@@ -96,7 +96,7 @@ int PixelsPerInchY(HDC dc) noexcept
     return screen.GetDeviceCaps(LOGPIXELSY);
 }
 
-}  // namespace
+} // namespace
 
 BOOL CFont::CreatePointFont(int tenthsOfPoint, const wchar_t* face, HDC dc) noexcept
 {

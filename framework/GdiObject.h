@@ -15,7 +15,7 @@ namespace framework {
 long GetHeldGdiObjectCount() noexcept;
 /// Counts one more (+1) or one fewer (-1) owned GDI object or device context.
 void CountHeldGdiObject(long delta) noexcept;
-}  // namespace framework
+} // namespace framework
 
 class CGdiObject : public CObject {
     DECLARE_DYNAMIC(CGdiObject)

@@ -28,7 +28,7 @@ struct FindHandleTraits {
 /// Owner of one open registry key.
 using CRegKey = UniqueAny<NullEmptyTraits<HKEY, &::RegCloseKey>>;
 
-}  // namespace framework
+} // namespace framework
 
 /// Owner of one kernel handle (process, thread, file, event).
 using UniqueHandle = framework::UniqueAny<framework::NullEmptyTraits<HANDLE, &::CloseHandle>>;

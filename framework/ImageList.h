@@ -32,12 +32,18 @@ public:
     int Add(HBITMAP bitmap, COLORREF mask) noexcept;
     /// Adds a copy of an icon; the index, or -1.
     int Add(HICON icon) noexcept;
-    int GetImageCount() const noexcept { return m_hImageList != nullptr ? framework::controls::ImageList_GetImageCount(m_hImageList) : 0; }
+    int GetImageCount() const noexcept
+    {
+        return m_hImageList != nullptr ? framework::controls::ImageList_GetImageCount(m_hImageList) : 0;
+    }
     BOOL GetImageInfo(int index, IMAGEINFO* info) const noexcept
     {
         return m_hImageList != nullptr && framework::controls::ImageList_GetImageInfo(m_hImageList, index, info);
     }
-    COLORREF SetBkColor(COLORREF colour) noexcept { return framework::controls::ImageList_SetBkColor(m_hImageList, colour); }
+    COLORREF SetBkColor(COLORREF colour) noexcept
+    {
+        return framework::controls::ImageList_SetBkColor(m_hImageList, colour);
+    }
 };
 
 namespace framework {
@@ -48,7 +54,7 @@ struct IconTraits {
     static void Close(type icon) noexcept { ::DestroyIcon(icon); }
     static void Count(int delta) noexcept;
 };
-}  // namespace framework
+} // namespace framework
 
 /// Owns one icon made by CreateIcon*, LoadImage or ImageList_GetIcon.
 using CIconHandle = framework::UniqueAny<framework::IconTraits>;

@@ -3,7 +3,8 @@
 bool CLockedValue<BSTR>::Set(const wchar_t* text) noexcept
 {
     BSTR copy = nullptr;
-    if (text != nullptr) {
+    if (text != nullptr)
+    {
         copy = ::SysAllocString(text);
         if (copy == nullptr)
             return false;

@@ -8,25 +8,32 @@ bool WaitPumpingMessages(HANDLE handle, std::optional<DWORD> limitMs, DWORD step
     bool quit = false;
     WPARAM quitCode = 0;
     bool signalled = false;
-    for (;;) {
+    for (;;)
+    {
         const DWORD state = ::WaitForSingleObject(handle, 0);
-        if (state != WAIT_TIMEOUT) {
+        if (state != WAIT_TIMEOUT)
+        {
             signalled = state == WAIT_OBJECT_0;
             break;
         }
         MSG msg;
-        if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
+        if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            if (msg.message == WM_QUIT)
+            {
                 quit = true;
                 quitCode = msg.wParam;
-            } else {
+            }
+            else
+            {
                 ::TranslateMessage(&msg);
                 ::DispatchMessageW(&msg);
             }
             continue;
         }
         DWORD step = stepMs;
-        if (limitMs) {
+        if (limitMs)
+        {
             const ULONGLONG passed = ::GetTickCount64() - start;
             if (passed >= *limitMs)
                 break;

@@ -4,7 +4,7 @@ namespace {
 
 constinit AFX_MODULE_STATE g_moduleState{};
 
-}  // namespace
+} // namespace
 
 AFX_MODULE_STATE* AfxGetModuleState() noexcept
 {
@@ -46,4 +46,4 @@ HINSTANCE GetResourceModule() noexcept
     return resources != nullptr ? resources : GetCodeModule();
 }
 
-}  // namespace framework
+} // namespace framework

@@ -39,4 +39,4 @@ HINSTANCE GetCodeModule() noexcept;
 /// Returns the framework's resource module, or the code's module before start-up has set one.
 HINSTANCE GetResourceModule() noexcept;
 
-}  // namespace framework
+} // namespace framework

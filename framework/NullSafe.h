@@ -13,4 +13,4 @@ inline const T* Opaque(const T* pointer) noexcept
     return pointer;
 }
 
-}  // namespace framework
+} // namespace framework

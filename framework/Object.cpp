@@ -1,13 +1,14 @@
 #include "framework/Object.h"
 
-constinit const CRuntimeClass CObject::classCObject = {
-    "CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr};
+constinit const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr,
+                                                       nullptr};
 
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const noexcept
 {
     if (base == nullptr)
         return FALSE;
-    for (const CRuntimeClass* current = this; current != nullptr; current = current->m_pBaseClass) {
+    for (const CRuntimeClass* current = this; current != nullptr; current = current->m_pBaseClass)
+    {
         if (current == base)
             return TRUE;
     }
@@ -18,9 +19,12 @@ CObject* CRuntimeClass::CreateObject() const noexcept
 {
     if (m_pfnCreateObject == nullptr)
         return nullptr;
-    try {
+    try
+    {
         return m_pfnCreateObject();
-    } catch (...) {
+    }
+    catch (...)
+    {
         // Out of memory or a constructor that failed: no object either way.
         return nullptr;
     }

@@ -13,7 +13,8 @@ CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : CDialog(template
 
 CPropertyPage::CPropertyPage(const wchar_t* templateName, UINT captionId)
 {
-    if (IS_INTRESOURCE(templateName)) {
+    if (IS_INTRESOURCE(templateName))
+    {
         m_nIDTemplate = static_cast<UINT>(reinterpret_cast<UINT_PTR>(templateName));
         Construct(templateName, captionId);
         return;
@@ -35,7 +36,8 @@ void CPropertyPage::Construct(const wchar_t* templateName, UINT captionId)
     m_psp.pszTemplate = templateName;
     m_psp.pfnDlgProc = PageDialogProc;
     m_psp.lParam = reinterpret_cast<LPARAM>(this);
-    if (captionId != 0 && m_caption.LoadString(captionId)) {
+    if (captionId != 0 && m_caption.LoadString(captionId))
+    {
         m_psp.dwFlags |= PSP_USETITLE;
         m_psp.pszTitle = m_caption;
     }
@@ -50,10 +52,13 @@ INT_PTR CALLBACK CPropertyPage::PageDialogProc(HWND hwnd, UINT message, WPARAM w
     if (page == nullptr)
         return TRUE;
     // Nothing may leave the procedure; a page that cannot be tied stays a plain dialog.
-    try {
+    try
+    {
         if (page->m_hWnd == nullptr && !page->SubclassWindow(hwnd))
             return TRUE;
-    } catch (...) {
+    }
+    catch (...)
+    {
         if (page->m_hWnd == hwnd)
             page->Detach();
         return TRUE;
@@ -63,9 +68,12 @@ INT_PTR CALLBACK CPropertyPage::PageDialogProc(HWND hwnd, UINT message, WPARAM w
     const MSG saved = state->lastSentMsg;
     state->lastSentMsg = MSG{hwnd, message, wParam, lParam, 0, {0, 0}};
     INT_PTR result = TRUE;
-    try {
+    try
+    {
         result = page->OnInitDialog();
-    } catch (...) {
+    }
+    catch (...)
+    {
         result = TRUE;
     }
     state->lastSentMsg = saved;
@@ -98,13 +106,9 @@ BOOL CPropertyPage::OnQueryCancel()
     return TRUE;
 }
 
-void CPropertyPage::OnOK()
-{
-}
+void CPropertyPage::OnOK() {}
 
-void CPropertyPage::OnCancel()
-{
-}
+void CPropertyPage::OnCancel() {}
 
 void CPropertyPage::SetModified(BOOL changed)
 {
@@ -116,15 +120,18 @@ void CPropertyPage::SetModified(BOOL changed)
 BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header != nullptr && header->hwndFrom == ::GetParent(m_hWnd)) {
-        switch (header->code) {
+    if (header != nullptr && header->hwndFrom == ::GetParent(m_hWnd))
+    {
+        switch (header->code)
+        {
         case PSN_SETACTIVE:
             *result = OnSetActive() ? 0 : -1;
             return TRUE;
         case PSN_KILLACTIVE:
             *result = OnKillActive() ? FALSE : TRUE;
             return TRUE;
-        case PSN_APPLY: {
+        case PSN_APPLY:
+        {
             const BOOL applied = OnApply();
             if (applied && m_pSheet != nullptr)
                 m_pSheet->OnPageApplied();

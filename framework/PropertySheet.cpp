@@ -20,7 +20,7 @@ bool IsInputMessage(UINT message) noexcept
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
-}  // namespace
+} // namespace
 
 CPropertySheet::CPropertySheet()
 {
@@ -54,7 +54,8 @@ void CPropertySheet::AddPage(CPropertyPage* page)
     m_pages.push_back(page);
     page->m_pSheet = this;
     if (m_hWnd != nullptr)
-        ::SendMessageW(m_hWnd, PSM_ADDPAGE, 0, reinterpret_cast<LPARAM>(framework::controls::CreatePropertySheetPageW(&page->m_psp)));
+        ::SendMessageW(m_hWnd, PSM_ADDPAGE, 0,
+                       reinterpret_cast<LPARAM>(framework::controls::CreatePropertySheetPageW(&page->m_psp)));
 }
 
 CPropertyPage* CPropertySheet::GetPage(int index) const noexcept
@@ -80,7 +81,8 @@ BOOL CPropertySheet::SetActivePage(int index)
 {
     if (index < 0 || index >= GetPageCount())
         return FALSE;
-    if (m_hWnd == nullptr) {
+    if (m_hWnd == nullptr)
+    {
         m_psh.nStartPage = static_cast<UINT>(index);
         return TRUE;
     }
@@ -132,7 +134,8 @@ BOOL CPropertySheet::ContinueModal()
 {
     if (!CWnd::ContinueModal())
         return FALSE;
-    if (m_hWnd != nullptr && SendMessage(PSM_GETCURRENTPAGEHWND) == 0) {
+    if (m_hWnd != nullptr && SendMessage(PSM_GETCURRENTPAGEHWND) == 0)
+    {
         // OK or Cancel: the sheet has let go of its pages.
         m_nModalResult = m_applied ? IDOK : IDCANCEL;
         m_bModalLoopRunning = FALSE;

@@ -13,11 +13,16 @@ namespace {
 
 HKEY RootKey(RegistrarRoot root) noexcept
 {
-    switch (root) {
-    case RegistrarRoot::ClassesRoot: return HKEY_CLASSES_ROOT;
-    case RegistrarRoot::CurrentUser: return HKEY_CURRENT_USER;
-    case RegistrarRoot::LocalMachine: return HKEY_LOCAL_MACHINE;
-    case RegistrarRoot::Users: return HKEY_USERS;
+    switch (root)
+    {
+    case RegistrarRoot::ClassesRoot:
+        return HKEY_CLASSES_ROOT;
+    case RegistrarRoot::CurrentUser:
+        return HKEY_CURRENT_USER;
+    case RegistrarRoot::LocalMachine:
+        return HKEY_LOCAL_MACHINE;
+    case RegistrarRoot::Users:
+        return HKEY_USERS;
     }
     return nullptr;
 }
@@ -41,8 +46,7 @@ HRESULT LastErrorOr(HRESULT fallback) noexcept
 bool IsVariableName(std::wstring_view name) noexcept
 {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](wchar_t c) {
-        return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') ||
-               c == L'_';
+        return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'_';
     });
 }
 
@@ -56,17 +60,17 @@ bool SameVariable(std::wstring_view a, std::wstring_view b) noexcept
 HRESULT SetValue(HKEY key, const RegistrarValue& value) noexcept
 {
     const wchar_t* name = value.name.empty() ? nullptr : value.name.c_str();
-    if (value.type == RegistrarValueType::Dword) {
+    if (value.type == RegistrarValueType::Dword)
+    {
         const DWORD number = value.number;
-        return FromStatus(::RegSetValueExW(key, name, 0, REG_DWORD,
-                                           reinterpret_cast<const BYTE*>(&number), sizeof(number)));
+        return FromStatus(
+            ::RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof(number)));
     }
     const DWORD bytes = static_cast<DWORD>((value.text.size() + 1) * sizeof(wchar_t));
-    return FromStatus(::RegSetValueExW(key, name, 0, REG_SZ,
-                                       reinterpret_cast<const BYTE*>(value.text.c_str()), bytes));
+    return FromStatus(::RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.text.c_str()), bytes));
 }
 
-}  // namespace
+} // namespace
 
 HRESULT CRegistrar::AddReplacement(std::wstring_view name, std::wstring_view value) noexcept
 {
@@ -89,13 +93,15 @@ HRESULT CRegistrar::RunScript(std::wstring_view script, RegistrarMode mode) cons
 {
     return ComBoundary([&]() -> HRESULT {
         const RegistrarParseResult parsed = ParseRegistrarScript(script, m_replacements);
-        if (!parsed.ok()) {
-            const std::string note = "Registrar script error at character " +
-                                     std::to_string(parsed.errorOffset) + ": " + parsed.error + "\n";
+        if (!parsed.ok())
+        {
+            const std::string note = "Registrar script error at character " + std::to_string(parsed.errorOffset) +
+                                     ": " + parsed.error + "\n";
             ::OutputDebugStringA(note.c_str());
             return kRegistrarSyntaxError;
         }
-        for (const RegistrarOperation& op : PlanRegistrarOperations(*parsed.script, mode)) {
+        for (const RegistrarOperation& op : PlanRegistrarOperations(*parsed.script, mode))
+        {
             const HRESULT hr = ApplyRegistrarOperation(op);
             if (FAILED(hr))
                 return hr;
@@ -144,7 +150,8 @@ bool DecodeRegistrarScriptData(const void* data, std::size_t size, std::wstring&
 
     // UTF-16: with a byte-order mark, or recognisable by the zero high byte of an ASCII first character.
     const bool bom16 = size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
-    if (bom16 || (size >= 2 && bytes[0] != 0 && bytes[1] == 0)) {
+    if (bom16 || (size >= 2 && bytes[0] != 0 && bytes[1] == 0))
+    {
         const std::size_t skip = bom16 ? 2 : 0;
         const std::size_t units = (size - skip) / sizeof(wchar_t);
         text.resize(units);
@@ -161,7 +168,7 @@ bool DecodeRegistrarScriptData(const void* data, std::size_t size, std::wstring&
     if (size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
         skip = 3;
     const auto* begin = reinterpret_cast<const char*>(bytes + skip);
-    const std::size_t length = strnlen(begin, size - skip);  // resources may carry a trailing NUL
+    const std::size_t length = strnlen(begin, size - skip); // resources may carry a trailing NUL
     if (length == 0)
         return true;
     std::optional<std::wstring> wide =
@@ -180,23 +187,27 @@ HRESULT ApplyRegistrarOperation(const RegistrarOperation& op) noexcept
         return E_INVALIDARG;
     const wchar_t* path = op.keyPath.c_str();
     CRegKey key;
-    switch (op.kind) {
+    switch (op.kind)
+    {
     case RegistrarOpKind::CreateKey:
-        return FromStatus(::RegCreateKeyExW(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                            KEY_QUERY_VALUE, nullptr, key.put(), nullptr));
-    case RegistrarOpKind::SetValue: {
+        return FromStatus(::RegCreateKeyExW(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_QUERY_VALUE, nullptr,
+                                            key.put(), nullptr));
+    case RegistrarOpKind::SetValue:
+    {
         const LSTATUS status = ::RegOpenKeyExW(root, path, 0, KEY_SET_VALUE, key.put());
         if (status != ERROR_SUCCESS)
             return FromStatus(status);
         return SetValue(key.get(), op.value);
     }
-    case RegistrarOpKind::DeleteValue: {
+    case RegistrarOpKind::DeleteValue:
+    {
         LSTATUS status = ::RegOpenKeyExW(root, path, 0, KEY_SET_VALUE, key.put());
         if (status == ERROR_SUCCESS)
             status = ::RegDeleteValueW(key.get(), op.value.name.empty() ? nullptr : op.value.name.c_str());
         return IsMissing(status) ? S_OK : FromStatus(status);
     }
-    case RegistrarOpKind::DeleteKeyIfEmpty: {
+    case RegistrarOpKind::DeleteKeyIfEmpty:
+    {
         LSTATUS status = ::RegOpenKeyExW(root, path, 0, KEY_QUERY_VALUE, key.put());
         if (IsMissing(status))
             return S_OK;
@@ -204,8 +215,8 @@ HRESULT ApplyRegistrarOperation(const RegistrarOperation& op) noexcept
             return FromStatus(status);
         DWORD subkeys = 0;
         DWORD values = 0;
-        status = ::RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr,
-                                    &values, nullptr, nullptr, nullptr, nullptr);
+        status = ::RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
+                                    nullptr, nullptr, nullptr);
         if (status != ERROR_SUCCESS)
             return FromStatus(status);
         if (subkeys != 0 || values != 0)
@@ -214,7 +225,8 @@ HRESULT ApplyRegistrarOperation(const RegistrarOperation& op) noexcept
         status = ::RegDeleteKeyW(root, path);
         return IsMissing(status) ? S_OK : FromStatus(status);
     }
-    case RegistrarOpKind::DeleteTree: {
+    case RegistrarOpKind::DeleteTree:
+    {
         const LSTATUS status = ::RegDeleteTreeW(root, path);
         return IsMissing(status) ? S_OK : FromStatus(status);
     }
@@ -222,4 +234,4 @@ HRESULT ApplyRegistrarOperation(const RegistrarOperation& op) noexcept
     return E_INVALIDARG;
 }
 
-}  // namespace framework
+} // namespace framework

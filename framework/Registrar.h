@@ -43,4 +43,4 @@ bool DecodeRegistrarScriptData(const void* data, std::size_t size, std::wstring&
 /// Applies one planned operation to the registry; a missing key or value to delete is success.
 HRESULT ApplyRegistrarOperation(const RegistrarOperation& op) noexcept;
 
-}  // namespace framework
+} // namespace framework

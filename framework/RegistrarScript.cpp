@@ -9,8 +9,7 @@ namespace {
 
 bool IsSpace(wchar_t c) noexcept
 {
-    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\v' || c == L'\f' ||
-           c == 0xFEFF;
+    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\v' || c == L'\f' || c == 0xFEFF;
 }
 
 wchar_t FoldAscii(wchar_t c) noexcept
@@ -21,14 +20,12 @@ wchar_t FoldAscii(wchar_t c) noexcept
 bool EqualsIgnoreCase(std::wstring_view a, std::wstring_view b) noexcept
 {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](wchar_t x, wchar_t y) { return FoldAscii(x) == FoldAscii(y); });
+           std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
 bool IsVariableChar(wchar_t c) noexcept
 {
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') ||
-           c == L'_';
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'_';
 }
 
 struct RootName {
@@ -47,11 +44,13 @@ constexpr std::array<RootName, 4> kRootNames{{
 std::optional<std::uint32_t> ParseNumber(std::wstring_view s) noexcept
 {
     std::uint64_t n = 0;
-    if (s.size() > 2 && s[0] == L'0' && (s[1] == L'x' || s[1] == L'X')) {
+    if (s.size() > 2 && s[0] == L'0' && (s[1] == L'x' || s[1] == L'X'))
+    {
         s.remove_prefix(2);
         if (s.size() > 8)
             return std::nullopt;
-        for (wchar_t c : s) {
+        for (wchar_t c : s)
+        {
             unsigned digit;
             if (c >= L'0' && c <= L'9')
                 digit = static_cast<unsigned>(c - L'0');
@@ -65,7 +64,8 @@ std::optional<std::uint32_t> ParseNumber(std::wstring_view s) noexcept
     }
     if (s.empty())
         return std::nullopt;
-    for (wchar_t c : s) {
+    for (wchar_t c : s)
+    {
         if (c < L'0' || c > L'9')
             return std::nullopt;
         n = n * 10 + static_cast<unsigned>(c - L'0');
@@ -95,10 +95,13 @@ public:
             Fail(0, "the script is too long");
         else
             ParseScript(script);
-        if (m_failed) {
+        if (m_failed)
+        {
             result.errorOffset = m_errorOffset;
             result.error = m_error;
-        } else {
+        }
+        else
+        {
             result.script = std::move(script);
         }
         return result;
@@ -107,7 +110,8 @@ public:
 private:
     bool Fail(std::size_t offset, const char* message)
     {
-        if (!m_failed) {
+        if (!m_failed)
+        {
             m_failed = true;
             m_errorOffset = offset;
             m_error = message;
@@ -117,15 +121,15 @@ private:
 
     std::size_t WordEnd(std::size_t p) const noexcept
     {
-        while (p < m_in.size() && !IsSpace(m_in[p]) && m_in[p] != L'=' && m_in[p] != L'\'' &&
-               m_in[p] != L'\0')
+        while (p < m_in.size() && !IsSpace(m_in[p]) && m_in[p] != L'=' && m_in[p] != L'\'' && m_in[p] != L'\0')
             ++p;
         return p;
     }
 
     bool Lex(Token& t)
     {
-        if (m_hasPeek) {
+        if (m_hasPeek)
+        {
             m_hasPeek = false;
             t = std::move(m_peek);
             return true;
@@ -134,14 +138,16 @@ private:
             ++m_pos;
         t.offset = m_pos;
         t.text.clear();
-        if (m_pos >= m_in.size()) {
+        if (m_pos >= m_in.size())
+        {
             t.kind = TokenKind::End;
             return true;
         }
         const wchar_t c = m_in[m_pos];
         if (c == L'\0')
             return Fail(m_pos, "the script holds a NUL character");
-        if (c == L'=') {
+        if (c == L'=')
+        {
             t.kind = TokenKind::Equals;
             ++m_pos;
             return true;
@@ -151,7 +157,8 @@ private:
         const std::size_t end = WordEnd(m_pos);
         const std::wstring_view word = m_in.substr(m_pos, end - m_pos);
         // "}}" closes two bodies, while "{...}" with other characters is a name such as a GUID.
-        if (word.find_first_not_of(L"{}") == std::wstring_view::npos) {
+        if (word.find_first_not_of(L"{}") == std::wstring_view::npos)
+        {
             t.kind = c == L'{' ? TokenKind::Open : TokenKind::Close;
             ++m_pos;
             return true;
@@ -195,14 +202,17 @@ private:
     {
         const std::size_t open = m_pos++;
         t.kind = TokenKind::Quoted;
-        for (;;) {
+        for (;;)
+        {
             if (m_pos >= m_in.size())
                 return Fail(open, "a quoted string has no closing quote");
             const wchar_t c = m_in[m_pos];
             if (c == L'\0')
                 return Fail(m_pos, "the script holds a NUL character");
-            if (c == L'\'') {
-                if (m_pos + 1 < m_in.size() && m_in[m_pos + 1] == L'\'') {
+            if (c == L'\'')
+            {
+                if (m_pos + 1 < m_in.size() && m_in[m_pos + 1] == L'\'')
+                {
                     if (!Append(t.text, L"'", m_pos))
                         return false;
                     m_pos += 2;
@@ -211,7 +221,8 @@ private:
                 ++m_pos;
                 break;
             }
-            if (c == L'%') {
+            if (c == L'%')
+            {
                 if (!LexVariable(t.text))
                     return false;
                 continue;
@@ -220,7 +231,8 @@ private:
                 return false;
             ++m_pos;
         }
-        if (m_pos < m_in.size()) {
+        if (m_pos < m_in.size())
+        {
             const wchar_t next = m_in[m_pos];
             if (!IsSpace(next) && next != L'{' && next != L'}' && next != L'=')
                 return Fail(m_pos, "a closing quote is not followed by white space");
@@ -231,7 +243,8 @@ private:
     bool LexVariable(std::wstring& out)
     {
         const std::size_t start = m_pos++;
-        if (m_pos < m_in.size() && m_in[m_pos] == L'%') {
+        if (m_pos < m_in.size() && m_in[m_pos] == L'%')
+        {
             ++m_pos;
             return Append(out, L"%", start);
         }
@@ -249,7 +262,8 @@ private:
 
     bool Peek(const Token*& t)
     {
-        if (!m_hasPeek) {
+        if (!m_hasPeek)
+        {
             if (!Lex(m_peek))
                 return false;
             m_hasPeek = true;
@@ -277,7 +291,8 @@ private:
     void ParseScript(RegistrarScript& script)
     {
         Token t;
-        for (;;) {
+        for (;;)
+        {
             if (!Lex(t) || t.kind == TokenKind::End)
                 return;
             if (t.kind != TokenKind::Word)
@@ -299,20 +314,22 @@ private:
     }
 
     // Reads entries up to and including the closing brace of a body opened at openOffset.
-    bool ParseBody(std::vector<RegistrarKey>& keys, std::vector<RegistrarValue>* values,
-                   std::size_t depth, std::size_t openOffset)
+    bool ParseBody(std::vector<RegistrarKey>& keys, std::vector<RegistrarValue>* values, std::size_t depth,
+                   std::size_t openOffset)
     {
         if (depth > kRegistrarMaxNesting)
             return Fail(openOffset, "keys are nested too deeply");
         Token t;
-        for (;;) {
+        for (;;)
+        {
             if (!Lex(t))
                 return false;
             if (t.kind == TokenKind::Close)
                 return true;
             if (t.kind == TokenKind::End)
                 return Fail(openOffset, "a '{' has no matching '}'");
-            if (IsWord(t, L"val")) {
+            if (IsWord(t, L"val"))
+            {
                 if (values == nullptr)
                     return Fail(t.offset, "a named value must be inside a key");
                 if (!ParseNamedValue(values->emplace_back()))
@@ -326,7 +343,8 @@ private:
 
     bool ParseKey(Token& t, RegistrarKey& key, std::size_t depth)
     {
-        if (const auto flag = Modifier(t)) {
+        if (const auto flag = Modifier(t))
+        {
             key.flag = *flag;
             if (!Lex(t))
                 return false;
@@ -349,20 +367,21 @@ private:
         const Token* next = nullptr;
         if (!Peek(next))
             return false;
-        if (next->kind == TokenKind::Equals) {
+        if (next->kind == TokenKind::Equals)
+        {
             Lex(t);
             if (!ParseValueData(key.defaultValue.emplace()))
                 return false;
             if (!Peek(next))
                 return false;
         }
-        if (next->kind == TokenKind::Open) {
+        if (next->kind == TokenKind::Open)
+        {
             Lex(t);
             if (!ParseBody(key.children, &key.values, depth + 1, t.offset))
                 return false;
         }
-        if (key.flag == RegistrarKeyFlag::Delete &&
-            (key.defaultValue || !key.values.empty() || !key.children.empty()))
+        if (key.flag == RegistrarKeyFlag::Delete && (key.defaultValue || !key.values.empty() || !key.children.empty()))
             return Fail(nameOffset, "a key marked Delete takes no values or subkeys");
         return true;
     }
@@ -400,7 +419,8 @@ private:
             return false;
         if (t.kind != TokenKind::Quoted)
             return Fail(t.offset, "a quoted value is expected");
-        if (value.type == RegistrarValueType::String) {
+        if (value.type == RegistrarValueType::String)
+        {
             value.text = std::move(t.text);
             return true;
         }
@@ -431,22 +451,25 @@ RegistrarOperation MakeOperation(RegistrarOpKind kind, RegistrarRoot root, const
     return op;
 }
 
-void PlanKey(const RegistrarKey& key, RegistrarRoot root, const std::wstring& parent,
-             RegistrarMode mode, std::vector<RegistrarOperation>& ops)
+void PlanKey(const RegistrarKey& key, RegistrarRoot root, const std::wstring& parent, RegistrarMode mode,
+             std::vector<RegistrarOperation>& ops)
 {
     const std::wstring path = parent.empty() ? key.name : parent + L'\\' + key.name;
-    if (mode == RegistrarMode::Register) {
+    if (mode == RegistrarMode::Register)
+    {
         if (key.flag == RegistrarKeyFlag::Delete || key.flag == RegistrarKeyFlag::ForceRemove)
             ops.push_back(MakeOperation(RegistrarOpKind::DeleteTree, root, path));
         if (key.flag == RegistrarKeyFlag::Delete)
             return;
         ops.push_back(MakeOperation(RegistrarOpKind::CreateKey, root, path));
-        if (key.defaultValue) {
+        if (key.defaultValue)
+        {
             ops.push_back(MakeOperation(RegistrarOpKind::SetValue, root, path));
             ops.back().value = *key.defaultValue;
             ops.back().value.name.clear();
         }
-        for (const RegistrarValue& value : key.values) {
+        for (const RegistrarValue& value : key.values)
+        {
             ops.push_back(MakeOperation(RegistrarOpKind::SetValue, root, path));
             ops.back().value = value;
         }
@@ -455,7 +478,8 @@ void PlanKey(const RegistrarKey& key, RegistrarRoot root, const std::wstring& pa
         return;
     }
 
-    switch (key.flag) {
+    switch (key.flag)
+    {
     case RegistrarKeyFlag::Delete:
         return;
     case RegistrarKeyFlag::ForceRemove:
@@ -469,7 +493,8 @@ void PlanKey(const RegistrarKey& key, RegistrarRoot root, const std::wstring& pa
         PlanKey(child, root, path, mode, ops);
     if (key.flag == RegistrarKeyFlag::NoRemove)
         return;
-    for (const RegistrarValue& value : key.values) {
+    for (const RegistrarValue& value : key.values)
+    {
         ops.push_back(MakeOperation(RegistrarOpKind::DeleteValue, root, path));
         ops.back().value.name = value.name;
     }
@@ -478,16 +503,14 @@ void PlanKey(const RegistrarKey& key, RegistrarRoot root, const std::wstring& pa
     ops.push_back(MakeOperation(RegistrarOpKind::DeleteKeyIfEmpty, root, path));
 }
 
-}  // namespace
+} // namespace
 
-RegistrarParseResult ParseRegistrarScript(std::wstring_view text,
-                                          const RegistrarReplacements& replacements)
+RegistrarParseResult ParseRegistrarScript(std::wstring_view text, const RegistrarReplacements& replacements)
 {
     return Parser(text, replacements).Run();
 }
 
-std::vector<RegistrarOperation> PlanRegistrarOperations(const RegistrarScript& script,
-                                                        RegistrarMode mode)
+std::vector<RegistrarOperation> PlanRegistrarOperations(const RegistrarScript& script, RegistrarMode mode)
 {
     std::vector<RegistrarOperation> ops;
     for (const RegistrarRootBlock& block : script.blocks)
@@ -496,4 +519,4 @@ std::vector<RegistrarOperation> PlanRegistrarOperations(const RegistrarScript& s
     return ops;
 }
 
-}  // namespace framework
+} // namespace framework

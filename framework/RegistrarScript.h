@@ -18,10 +18,10 @@ enum class RegistrarRoot { ClassesRoot, CurrentUser, LocalMachine, Users };
 
 /// How a key takes part in registration and unregistration.
 enum class RegistrarKeyFlag {
-    None,         // created on register; on unregister its named values go, then the key if empty
-    NoRemove,     // created on register; never deleted, only descended into
-    ForceRemove,  // replaced with its subtree on register; deleted with its subtree on unregister
-    Delete,       // deleted with its subtree on register; left alone on unregister
+    None,        // created on register; on unregister its named values go, then the key if empty
+    NoRemove,    // created on register; never deleted, only descended into
+    ForceRemove, // replaced with its subtree on register; deleted with its subtree on unregister
+    Delete,      // deleted with its subtree on register; left alone on unregister
 };
 
 enum class RegistrarValueType { String, Dword };
@@ -29,10 +29,10 @@ enum class RegistrarValueType { String, Dword };
 enum class RegistrarMode { Register, Unregister };
 
 struct RegistrarValue {
-    std::wstring name;  // empty for a key's default value
+    std::wstring name; // empty for a key's default value
     RegistrarValueType type = RegistrarValueType::String;
-    std::wstring text;         // String only
-    std::uint32_t number = 0;  // Dword only
+    std::wstring text;        // String only
+    std::uint32_t number = 0; // Dword only
 
     bool operator==(const RegistrarValue&) const = default;
 };
@@ -64,9 +64,9 @@ struct RegistrarScript {
 using RegistrarReplacements = std::map<std::wstring, std::wstring>;
 
 struct RegistrarParseResult {
-    std::optional<RegistrarScript> script;  // empty when the text is malformed
-    std::size_t errorOffset = 0;            // character offset of the fault
-    std::string error;                      // what is wrong, in plain English
+    std::optional<RegistrarScript> script; // empty when the text is malformed
+    std::size_t errorOffset = 0;           // character offset of the fault
+    std::string error;                     // what is wrong, in plain English
 
     bool ok() const noexcept { return script.has_value(); }
 };
@@ -80,29 +80,27 @@ inline constexpr std::size_t kRegistrarMaxReplacedTotal = 1u << 22; // all repla
 
 /// Parses a registrar script; %NAME% in quoted strings is replaced by the variable's text as it stands.
 /// Throws only std::bad_alloc.
-RegistrarParseResult ParseRegistrarScript(std::wstring_view text,
-                                          const RegistrarReplacements& replacements);
+RegistrarParseResult ParseRegistrarScript(std::wstring_view text, const RegistrarReplacements& replacements);
 
 enum class RegistrarOpKind {
-    CreateKey,         // create the key if missing
-    SetValue,          // write value (name empty: the default value)
-    DeleteValue,       // delete the named value; a missing one is fine
-    DeleteKeyIfEmpty,  // delete the key when it has neither subkeys nor values; a missing one is fine
-    DeleteTree,        // delete the key with everything below it; a missing one is fine
+    CreateKey,        // create the key if missing
+    SetValue,         // write value (name empty: the default value)
+    DeleteValue,      // delete the named value; a missing one is fine
+    DeleteKeyIfEmpty, // delete the key when it has neither subkeys nor values; a missing one is fine
+    DeleteTree,       // delete the key with everything below it; a missing one is fine
 };
 
 struct RegistrarOperation {
     RegistrarOpKind kind = RegistrarOpKind::CreateKey;
     RegistrarRoot root = RegistrarRoot::ClassesRoot;
-    std::wstring keyPath;   // below root, components joined by backslashes
-    RegistrarValue value;   // SetValue: the value; DeleteValue: its name
+    std::wstring keyPath; // below root, components joined by backslashes
+    RegistrarValue value; // SetValue: the value; DeleteValue: its name
 
     bool operator==(const RegistrarOperation&) const = default;
 };
 
 /// Returns, in the order to apply them, the registry operations that register or unregister the script.
 /// Throws only std::bad_alloc.
-std::vector<RegistrarOperation> PlanRegistrarOperations(const RegistrarScript& script,
-                                                        RegistrarMode mode);
+std::vector<RegistrarOperation> PlanRegistrarOperations(const RegistrarScript& script, RegistrarMode mode);
 
-}  // namespace framework
+} // namespace framework

@@ -8,8 +8,8 @@
 
 namespace framework {
 
-LONG ReadTextValue(HKEY root, const wchar_t* subkey, const wchar_t* name, std::size_t capacity,
-                   std::wstring& text, RegistryTextTypes types) noexcept
+LONG ReadTextValue(HKEY root, const wchar_t* subkey, const wchar_t* name, std::size_t capacity, std::wstring& text,
+                   RegistryTextTypes types) noexcept
 {
     text.clear();
     if (capacity == 0)
@@ -23,7 +23,8 @@ LONG ReadTextValue(HKEY root, const wchar_t* subkey, const wchar_t* name, std::s
     };
     DWORD type = REG_NONE;
     DWORD size = 0;
-    if (const LONG status = ::RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, &size); status != ERROR_SUCCESS)
+    if (const LONG status = ::RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, &size);
+        status != ERROR_SUCCESS)
         return status;
     if (!acceptable(type))
         return ERROR_UNSUPPORTED_TYPE;
@@ -63,8 +64,7 @@ std::optional<DWORD> ReadDwordValue(HKEY root, const wchar_t* subkey, const wcha
     DWORD type = REG_NONE;
     DWORD stored = 0;
     DWORD size = sizeof stored;
-    const LONG status =
-        ::RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size);
+    const LONG status = ::RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size);
     // A short REG_DWORD would leave part of the number unset.
     if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof stored)
         return std::nullopt;
@@ -74,11 +74,11 @@ std::optional<DWORD> ReadDwordValue(HKEY root, const wchar_t* subkey, const wcha
 LONG WriteDwordValue(HKEY root, const wchar_t* subkey, const wchar_t* name, DWORD value) noexcept
 {
     CRegKey key;
-    if (const LONG created = ::RegCreateKeyExW(root, subkey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                               KEY_READ | KEY_WRITE, nullptr, key.put(), nullptr);
+    if (const LONG created = ::RegCreateKeyExW(root, subkey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                                               nullptr, key.put(), nullptr);
         created != ERROR_SUCCESS)
         return created;
     return ::RegSetValueExW(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
 }
 
-}  // namespace framework
+} // namespace framework

@@ -21,8 +21,8 @@ inline constexpr std::size_t kAnyTextCapacity = static_cast<std::size_t>(-1);
 /// must fit into capacity characters with its terminator. Returns ERROR_SUCCESS, or the error of the
 /// open or the read, ERROR_UNSUPPORTED_TYPE for another type, ERROR_MORE_DATA for a longer text,
 /// ERROR_NOT_ENOUGH_MEMORY, ERROR_INVALID_PARAMETER for no capacity; text is empty on failure.
-LONG ReadTextValue(HKEY root, const wchar_t* subkey, const wchar_t* name, std::size_t capacity,
-                   std::wstring& text, RegistryTextTypes types = RegistryTextTypes::SzOnly) noexcept;
+LONG ReadTextValue(HKEY root, const wchar_t* subkey, const wchar_t* name, std::size_t capacity, std::wstring& text,
+                   RegistryTextTypes types = RegistryTextTypes::SzOnly) noexcept;
 
 /// Returns the REG_SZ value as ReadTextValue reads it, or none when it cannot be read.
 std::optional<std::wstring> ReadSzValue(HKEY root, const wchar_t* subkey, const wchar_t* name,
@@ -36,4 +36,4 @@ std::optional<DWORD> ReadDwordValue(HKEY root, const wchar_t* subkey, const wcha
 /// error of the create or the write, ERROR_SUCCESS when stored.
 LONG WriteDwordValue(HKEY root, const wchar_t* subkey, const wchar_t* name, DWORD value) noexcept;
 
-}  // namespace framework
+} // namespace framework

@@ -10,7 +10,7 @@ IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 namespace {
 std::once_flag g_richEditOnce;
 HMODULE g_richEdit = nullptr;
-}  // namespace
+} // namespace
 
 BOOL AfxInitRichEdit2() noexcept
 {

@@ -19,7 +19,10 @@ public:
     /// Creates a rich edit 2.0 child window (loading its library first).
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
-    BOOL SetReadOnly(BOOL readOnly = TRUE) { return static_cast<BOOL>(SendMessage(EM_SETREADONLY, static_cast<WPARAM>(readOnly))); }
+    BOOL SetReadOnly(BOOL readOnly = TRUE)
+    {
+        return static_cast<BOOL>(SendMessage(EM_SETREADONLY, static_cast<WPARAM>(readOnly)));
+    }
     void SetSel(long start, long end);
     void GetSel(long& start, long& end) const;
     void ReplaceSel(const wchar_t* text, BOOL canUndo = FALSE)
@@ -30,14 +33,21 @@ public:
     BOOL SetSelectionCharFormat(CHARFORMATW& format);
     BOOL SetDefaultCharFormat(CHARFORMATW& format);
     DWORD GetEventMask() const { return static_cast<DWORD>(SendMessage(EM_GETEVENTMASK)); }
-    DWORD SetEventMask(DWORD mask) { return static_cast<DWORD>(SendMessage(EM_SETEVENTMASK, 0, static_cast<LPARAM>(mask))); }
+    DWORD SetEventMask(DWORD mask)
+    {
+        return static_cast<DWORD>(SendMessage(EM_SETEVENTMASK, 0, static_cast<LPARAM>(mask)));
+    }
     COLORREF SetBackgroundColor(BOOL systemColour, COLORREF colour)
     {
-        return static_cast<COLORREF>(SendMessage(EM_SETBKGNDCOLOR, static_cast<WPARAM>(systemColour), static_cast<LPARAM>(colour)));
+        return static_cast<COLORREF>(
+            SendMessage(EM_SETBKGNDCOLOR, static_cast<WPARAM>(systemColour), static_cast<LPARAM>(colour)));
     }
     /// The number of characters (GTL_NUMCHARS, UTF-16).
     long GetTextLengthEx(DWORD flags = GTL_NUMCHARS | GTL_PRECISE, UINT codePage = 1200) const;
-    void HideSelection(BOOL hide, BOOL permanent) { SendMessage(EM_HIDESELECTION, static_cast<WPARAM>(hide), permanent); }
+    void HideSelection(BOOL hide, BOOL permanent)
+    {
+        SendMessage(EM_HIDESELECTION, static_cast<WPARAM>(hide), permanent);
+    }
     void LimitText(long limit = 0) { SendMessage(EM_EXLIMITTEXT, 0, limit); }
     long GetTextRange(long first, long last, CString& text) const;
     DWORD SetOptions(WORD operation, DWORD flags)

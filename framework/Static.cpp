@@ -7,9 +7,7 @@ BOOL CStatic::Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* p
     return CWnd::Create(L"STATIC", text, style, rect, parent, id);
 }
 
-void CStatic::DrawItem(LPDRAWITEMSTRUCT /*item*/)
-{
-}
+void CStatic::DrawItem(LPDRAWITEMSTRUCT /*item*/) {}
 
 BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {

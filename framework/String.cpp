@@ -41,7 +41,7 @@ bool FormatInto(std::wstring& out, const wchar_t* format, va_list args)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 CString::CString(const wchar_t* text)
 {
@@ -137,8 +137,8 @@ int CString::Compare(const wchar_t* text) const noexcept
 int CString::CompareNoCase(const wchar_t* text) const noexcept
 {
     const wchar_t* other = text != nullptr ? text : L"";
-    const int result = ::CompareStringOrdinal(m_text.c_str(), GetLength(), other,
-                                              static_cast<int>(std::wcslen(other)), TRUE);
+    const int result =
+        ::CompareStringOrdinal(m_text.c_str(), GetLength(), other, static_cast<int>(std::wcslen(other)), TRUE);
     return result == CSTR_LESS_THAN ? -1 : result == CSTR_GREATER_THAN ? 1 : 0;
 }
 
@@ -242,8 +242,10 @@ int CString::ReverseFind(wchar_t ch) const noexcept
 int CString::Replace(wchar_t oldCh, wchar_t newCh) noexcept
 {
     int count = 0;
-    for (wchar_t& ch : m_text) {
-        if (ch == oldCh) {
+    for (wchar_t& ch : m_text)
+    {
+        if (ch == oldCh)
+        {
             ch = newCh;
             ++count;
         }
@@ -260,12 +262,14 @@ int CString::Replace(const wchar_t* oldText, const wchar_t* newText)
     std::wstring result;
     int count = 0;
     std::size_t pos = 0;
-    for (std::size_t found; (found = m_text.find(from, pos)) != std::wstring::npos; pos = found + from.size()) {
+    for (std::size_t found; (found = m_text.find(from, pos)) != std::wstring::npos; pos = found + from.size())
+    {
         result.append(m_text, pos, found - pos);
         result.append(to);
         ++count;
     }
-    if (count > 0) {
+    if (count > 0)
+    {
         result.append(m_text, pos, std::wstring::npos);
         m_text = std::move(result);
     }
@@ -285,7 +289,8 @@ int CString::Insert(int index, wchar_t ch)
 
 int CString::Insert(int index, const wchar_t* text)
 {
-    if (text != nullptr) {
+    if (text != nullptr)
+    {
         // Through a copy: text may point into this string.
         const std::wstring copy(text);
         m_text.insert(Clamp(index, m_text.size()), copy);
@@ -387,8 +392,10 @@ BSTR CString::SetSysString(BSTR* bstr) const noexcept
 void AfxFormatStrings(CString& out, const wchar_t* format, const wchar_t* const* inserts, int count)
 {
     std::wstring result;
-    for (const wchar_t* p = format != nullptr ? format : L""; *p != L'\0'; ++p) {
-        if (p[0] == L'%' && p[1] >= L'1' && p[1] <= L'9') {
+    for (const wchar_t* p = format != nullptr ? format : L""; *p != L'\0'; ++p)
+    {
+        if (p[0] == L'%' && p[1] >= L'1' && p[1] <= L'9')
+        {
             const int index = p[1] - L'1';
             if (inserts != nullptr && index < count && inserts[index] != nullptr)
                 result += inserts[index];

@@ -24,8 +24,7 @@ BOOL CCriticalSection::Unlock()
 
 CEvent::CEvent(BOOL initiallyOwn, BOOL manualReset) noexcept
     : m_hObject(::CreateEventW(nullptr, manualReset, initiallyOwn, nullptr))
-{
-}
+{}
 
 CEvent::~CEvent()
 {

@@ -48,7 +48,8 @@ const CThreadSlot& Slot() noexcept
 template <class Map, class Alive>
 void EraseDead(Map& map, Alive alive)
 {
-    for (auto it = map.begin(); it != map.end();) {
+    for (auto it = map.begin(); it != map.end();)
+    {
         if (alive(it->first))
             ++it;
         else
@@ -56,7 +57,7 @@ void EraseDead(Map& map, Alive alive)
     }
 }
 
-}  // namespace
+} // namespace
 
 AFX_THREAD_STATE::AFX_THREAD_STATE() = default;
 

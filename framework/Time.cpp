@@ -8,7 +8,7 @@ constexpr std::int64_t kTicksPerSecond = 10000000;
 // Seconds from 1 January 1601 (the system's file time origin) to 1 January 1970.
 constexpr std::int64_t kEpochSeconds = 11644473600;
 
-}  // namespace
+} // namespace
 
 bool CTime::GetAsLocalSystemTime(SYSTEMTIME& local) const noexcept
 {

@@ -4,17 +4,16 @@
 
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 
-namespace
-{
+namespace {
 // Texts longer than this are cut when they are read back.
 constexpr int kTextCapacity = 1024;
 } // namespace
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style)
 {
-    const BOOL created = CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | style,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent->GetSafeHwnd(),
-                                  nullptr);
+    const BOOL created =
+        CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | style, CW_USEDEFAULT,
+                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent->GetSafeHwnd(), nullptr);
     if (created)
         ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return created;

@@ -11,7 +11,8 @@ public:
     CPoint(POINT p) noexcept : POINT(p) {}
     /// Splits a packed message coordinate (signed low and high words).
     explicit CPoint(LPARAM packed) noexcept
-        : POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))} {}
+        : POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))}
+    {}
 
     friend bool operator==(const CPoint& a, const CPoint& b) noexcept { return a.x == b.x && a.y == b.y; }
 };
@@ -46,12 +47,14 @@ public:
     /// Swaps left/right and top/bottom where they are the wrong way round.
     void NormalizeRect() noexcept
     {
-        if (left > right) {
+        if (left > right)
+        {
             const LONG t = left;
             left = right;
             right = t;
         }
-        if (top > bottom) {
+        if (top > bottom)
+        {
             const LONG t = top;
             top = bottom;
             bottom = t;

@@ -46,7 +46,8 @@ public:
     void reset(pointer value = Traits::Invalid()) noexcept
     {
         const pointer old = std::exchange(m_value, value);
-        if (old != Traits::Invalid()) {
+        if (old != Traits::Invalid())
+        {
             Traits::Close(old);
             Count(-1);
         }
@@ -89,4 +90,4 @@ struct FileTraits {
 };
 using UniqueFile = UniqueAny<FileTraits>;
 
-}  // namespace framework
+} // namespace framework

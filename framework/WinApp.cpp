@@ -8,7 +8,8 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 void CWinApp::OwnedText::Set(const wchar_t*& member, const wchar_t* value)
 {
-    if (value == nullptr) {
+    if (value == nullptr)
+    {
         text.clear();
         member = nullptr;
         return;
@@ -76,8 +77,8 @@ framework::CRegKey CWinApp::GetAppRegistryKey() const
         *m_pszProfileName == L'\0')
         return key;
     const std::wstring path = std::wstring(L"Software\\") + m_pszRegistryKey + L'\\' + m_pszProfileName;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                          KEY_READ | KEY_WRITE, nullptr, key.put(), nullptr) != ERROR_SUCCESS)
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                          nullptr, key.put(), nullptr) != ERROR_SUCCESS)
         key.reset();
     return key;
 }

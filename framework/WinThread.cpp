@@ -17,12 +17,11 @@ namespace {
 HMODULE HoldCodeModule() noexcept
 {
     HMODULE module = nullptr;
-    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&HoldCodeModule),
-                         &module);
+    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&HoldCodeModule), &module);
     return module;
 }
 
-}  // namespace
+} // namespace
 
 CWinThread::~CWinThread()
 {
@@ -42,7 +41,8 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT stackSize, LPSECURITY_ATTRIBUTES
     // Taken before the thread can run, given back by the thread itself as it ends.
     ComModuleLock();
     m_hThread = ::CreateThread(security, stackSize, ThreadEntry, this, 0, &m_nThreadID);
-    if (m_hThread == nullptr) {
+    if (m_hThread == nullptr)
+    {
         const DWORD error = ::GetLastError();
         ComModuleUnlock();
         if (module != nullptr)
@@ -61,7 +61,8 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT stackSize, LPSECURITY_ATTRIBUTES
 
 DWORD CWinThread::ResumeThread() noexcept
 {
-    if (m_startPending) {
+    if (m_startPending)
+    {
         m_startPending = false;
         ::SetEvent(m_startEvent.get());
         return 1;
@@ -82,10 +83,13 @@ DWORD WINAPI CWinThread::ThreadEntry(LPVOID param)
     ::WaitForSingleObject(thread->m_startEvent.get(), INFINITE);
 
     int code = 0;
-    try {
+    try
+    {
         AfxGetThreadState()->currentThread = thread;
         code = thread->InitInstance() ? thread->Run() : thread->ExitInstance();
-    } catch (...) {
+    }
+    catch (...)
+    {
         code = -1;
     }
     if (AFX_THREAD_STATE* state = AfxPeekThreadState())
@@ -115,11 +119,13 @@ BOOL CWinThread::InitInstance()
 int CWinThread::Run()
 {
     MSG msg;
-    for (;;) {
+    for (;;)
+    {
         const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0 || got == -1)
             break;
-        if (!PreTranslateMessage(&msg)) {
+        if (!PreTranslateMessage(&msg))
+        {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
@@ -148,11 +154,13 @@ CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority, UINT 
         return nullptr;
     CObject* object = threadClass->CreateObject();
     auto* thread = dynamic_cast<CWinThread*>(object);
-    if (thread == nullptr) {
+    if (thread == nullptr)
+    {
         delete object;
         return nullptr;
     }
-    if (!thread->CreateThread(flags | CREATE_SUSPENDED, stackSize, security)) {
+    if (!thread->CreateThread(flags | CREATE_SUSPENDED, stackSize, security))
+    {
         delete thread;
         return nullptr;
     }
@@ -196,8 +204,8 @@ DWORD WINAPI WorkerThreadProc(LPVOID raw)
 HMODULE ReferenceOwnModule() noexcept
 {
     HMODULE module = nullptr;
-    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                              reinterpret_cast<LPCWSTR>(&WorkerThreadProc), &module))
+    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&WorkerThreadProc),
+                              &module))
         return nullptr;
     return module;
 }
@@ -218,7 +226,8 @@ BOOL AfxBeginThread(AFX_THREADPROC proc, LPVOID parameter, int priority, UINT st
     // Suspended first so that the priority holds from the thread's first instruction.
     DWORD id = 0;
     const HANDLE thread = ::CreateThread(nullptr, stackSize, WorkerThreadProc, start.get(), CREATE_SUSPENDED, &id);
-    if (thread == nullptr) {
+    if (thread == nullptr)
+    {
         ComModuleUnlock();
         ::FreeLibrary(start->module);
         return FALSE;

@@ -66,14 +66,14 @@ private:
     // Who deletes the object: the owner until one side hands it over (kOwned -> kAbandoned or kDone).
     enum : int { kOwned, kAbandoned, kDone };
     std::atomic<int> m_ownership{kOwned};
-    UniqueHandle m_startEvent;   // signalled when a suspended start is resumed
-    UniqueHandle m_readyEvent;   // signalled when the thread has its message queue
+    UniqueHandle m_startEvent; // signalled when a suspended start is resumed
+    UniqueHandle m_readyEvent; // signalled when the thread has its message queue
     bool m_startPending = false;
 };
 
 /// Makes an object of threadClass (a CWinThread with dynamic creation) and starts it; null on failure.
-CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority = THREAD_PRIORITY_NORMAL,
-                           UINT stackSize = 0, DWORD flags = 0, LPSECURITY_ATTRIBUTES security = nullptr);
+CWinThread* AfxBeginThread(const CRuntimeClass* threadClass, int priority = THREAD_PRIORITY_NORMAL, UINT stackSize = 0,
+                           DWORD flags = 0, LPSECURITY_ATTRIBUTES security = nullptr);
 
 /// The framework thread object running on the calling thread, or null.
 CWinThread* AfxGetThread() noexcept;

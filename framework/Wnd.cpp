@@ -46,14 +46,19 @@ bool HasClass(HWND hwnd, const wchar_t* className) noexcept
 LRESULT CALLBACK CreationHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     AFX_THREAD_STATE* state = AfxPeekThreadState();
-    if (code == HCBT_CREATEWND && state != nullptr && state->windowInit != nullptr) {
+    if (code == HCBT_CREATEWND && state != nullptr && state->windowInit != nullptr)
+    {
         HWND hwnd = reinterpret_cast<HWND>(wParam);
-        if (!IsImeWindow(hwnd) && (state->windowInitClass == nullptr || HasClass(hwnd, state->windowInitClass))) {
+        if (!IsImeWindow(hwnd) && (state->windowInitClass == nullptr || HasClass(hwnd, state->windowInitClass)))
+        {
             CWnd* window = state->windowInit;
             state->windowInit = nullptr;
-            try {
+            try
+            {
                 window->SubclassWindow(hwnd);
-            } catch (...) {
+            }
+            catch (...)
+            {
                 // Nothing may leave a hook; a window its object cannot be tied to is not made.
                 if (window->m_hWnd == hwnd)
                     window->Detach();
@@ -67,21 +72,26 @@ LRESULT CALLBACK CreationHookProc(int code, WPARAM wParam, LPARAM lParam)
 // The control a parent's message is about, for the messages a parent hands back to its controls.
 HWND ReflectedChild(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    switch (message) {
-    case WM_DRAWITEM: {
+    switch (message)
+    {
+    case WM_DRAWITEM:
+    {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         return item != nullptr && item->CtlType != ODT_MENU ? item->hwndItem : nullptr;
     }
-    case WM_MEASUREITEM: {
+    case WM_MEASUREITEM:
+    {
         const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
         return item != nullptr && item->CtlType != ODT_MENU ? ::GetDlgItem(parent, static_cast<int>(item->CtlID))
-                                                             : nullptr;
+                                                            : nullptr;
     }
-    case WM_DELETEITEM: {
+    case WM_DELETEITEM:
+    {
         const auto* item = reinterpret_cast<const DELETEITEMSTRUCT*>(lParam);
         return item != nullptr ? item->hwndItem : nullptr;
     }
-    case WM_COMPAREITEM: {
+    case WM_COMPAREITEM:
+    {
         const auto* item = reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam);
         return item != nullptr ? item->hwndItem : nullptr;
     }
@@ -108,7 +118,7 @@ BOOL CALLBACK ForwardToChild(HWND child, LPARAM message) noexcept
     return TRUE;
 }
 
-}  // namespace
+} // namespace
 
 const wchar_t* AfxDefaultWndClass()
 {
@@ -151,7 +161,8 @@ CWndCreationHook::~CWndCreationHook()
     AFX_THREAD_STATE* state = AfxGetThreadState();
     state->windowInit = m_previous;
     state->windowInitClass = m_previousClass;
-    if (--state->creationHookUsers == 0 && state->creationHook != nullptr) {
+    if (--state->creationHookUsers == 0 && state->creationHook != nullptr)
+    {
         ::UnhookWindowsHookEx(state->creationHook);
         state->creationHook = nullptr;
     }
@@ -170,20 +181,27 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     const MSG saved = state->lastSentMsg;
     state->lastSentMsg = MSG{hwnd, message, wParam, lParam, 0, {0, 0}};
     LRESULT result = 0;
-    try {
+    try
+    {
         result = window->WindowProc(message, wParam, lParam);
-    } catch (const std::bad_alloc&) {
+    }
+    catch (const std::bad_alloc&)
+    {
         // Nothing may leave a window procedure; creation fails, anything else reads as not handled.
         result = message == WM_CREATE ? -1 : 0;
-    } catch (...) {
+    }
+    catch (...)
+    {
         result = message == WM_CREATE ? -1 : 0;
     }
     state->lastSentMsg = saved;
 
-    if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hwnd) == window) {
+    if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hwnd) == window)
+    {
         // A modal loop on a window destroyed under it (by a handler, or with its owner) has nothing
         // left to wait for: it ends with the result it has, woken should it be waiting.
-        if (window->m_bModalLoopRunning) {
+        if (window->m_bModalLoopRunning)
+        {
             window->m_bModalLoopRunning = FALSE;
             ::PostThreadMessageW(::GetCurrentThreadId(), WM_NULL, 0, 0);
         }
@@ -197,14 +215,17 @@ CWnd::~CWnd()
 {
     if (m_hWnd == nullptr)
         return;
-    if (FromHandlePermanent(m_hWnd) == this) {
+    if (FromHandlePermanent(m_hWnd) == this)
+    {
         DWORD process = 0;
         if (::IsWindow(m_hWnd) && ::GetWindowThreadProcessId(m_hWnd, &process) == ::GetCurrentThreadId())
             ::DestroyWindow(m_hWnd);
         if (m_hWnd != nullptr)
             UnsubclassWindow();
-    } else if (m_pfnSuper != nullptr && ::IsWindow(m_hWnd) &&
-               reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC)) == AfxWndProc) {
+    }
+    else if (m_pfnSuper != nullptr && ::IsWindow(m_hWnd) &&
+             reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC)) == AfxWndProc)
+    {
         // Tied on another thread: the window must not call into a gone object.
         ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     }
@@ -248,7 +269,8 @@ BOOL CWnd::Attach(HWND hwnd)
 HWND CWnd::Detach() noexcept
 {
     HWND hwnd = m_hWnd;
-    if (AFX_THREAD_STATE* state = AfxPeekThreadState(); state != nullptr && hwnd != nullptr) {
+    if (AFX_THREAD_STATE* state = AfxPeekThreadState(); state != nullptr && hwnd != nullptr)
+    {
         auto found = state->permanentWindows.find(hwnd);
         if (found != state->permanentWindows.end() && found->second == this)
             state->permanentWindows.erase(found);
@@ -263,18 +285,17 @@ void CWnd::DeleteTempMap() noexcept
         state->DeleteTemps();
 }
 
-void CWnd::PreSubclassWindow()
-{
-}
+void CWnd::PreSubclassWindow() {}
 
 BOOL CWnd::SubclassWindow(HWND hwnd)
 {
     if (!Attach(hwnd))
         return FALSE;
     PreSubclassWindow();
-    auto previous = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
-    if (previous == nullptr) {
+    auto previous =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
+    if (previous == nullptr)
+    {
         Detach();
         return FALSE;
     }
@@ -338,12 +359,12 @@ BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* wind
     return hwnd != nullptr;
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style,
-                    const RECT& rect, CWnd* parent, UINT id, LPVOID param)
+BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT id, LPVOID param)
 {
     return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, parent->GetSafeHwnd(),
-                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), param);
+                    rect.bottom - rect.top, parent->GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                    param);
 }
 
 BOOL CWnd::Create(const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect, CWnd* parent,
@@ -378,23 +399,27 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     LRESULT handled = 0;
     // The system tells top-level windows only of new system colours; their controls learn of them here.
-    if (message == WM_SYSCOLORCHANGE && (GetStyle() & WS_CHILD) == 0) {
+    if (message == WM_SYSCOLORCHANGE && (GetStyle() & WS_CHILD) == 0)
+    {
         const MSG forwarded{m_hWnd, message, wParam, lParam, 0, {0, 0}};
         ::EnumChildWindows(m_hWnd, ForwardToChild, reinterpret_cast<LPARAM>(&forwarded));
     }
-    if (message == WM_COMMAND) {
+    if (message == WM_COMMAND)
+    {
         if (!OnCommand(wParam, lParam))
             return FALSE;
         *result = 1;
         return TRUE;
     }
-    if (message == WM_NOTIFY) {
+    if (message == WM_NOTIFY)
+    {
         if (!OnNotify(wParam, lParam, &handled))
             return FALSE;
         *result = handled;
         return TRUE;
     }
-    if (IsCtlColor(message)) {
+    if (IsCtlColor(message))
+    {
         const UINT kind = message - WM_CTLCOLORMSGBOX;
         if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_CTLCOLOR, 0, 0))
             return entry->pfn(this, kind, wParam, lParam, result);
@@ -404,9 +429,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     }
     if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0))
         return entry->pfn(this, 0, wParam, lParam, result);
-    if (HWND child = ReflectedChild(m_hWnd, message, wParam, lParam); child != nullptr && child != m_hWnd) {
+    if (HWND child = ReflectedChild(m_hWnd, message, wParam, lParam); child != nullptr && child != m_hWnd)
+    {
         if (CWnd* control = FromHandlePermanent(child);
-            control != nullptr && control->OnChildNotify(message, wParam, lParam, &handled)) {
+            control != nullptr && control->OnChildNotify(message, wParam, lParam, &handled))
+        {
             *result = handled;
             return TRUE;
         }
@@ -435,9 +462,10 @@ BOOL CWnd::PreTranslateMessage(MSG* /*msg*/)
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     HWND control = reinterpret_cast<HWND>(lParam);
-    if (control != nullptr && control != m_hWnd) {
-        if (CWnd* child = FromHandlePermanent(control); child != nullptr &&
-                                                        child->OnChildNotify(WM_COMMAND, wParam, lParam, nullptr))
+    if (control != nullptr && control != m_hWnd)
+    {
+        if (CWnd* child = FromHandlePermanent(control);
+            child != nullptr && child->OnChildNotify(WM_COMMAND, wParam, lParam, nullptr))
             return TRUE;
     }
     return OnCmdMsg(WM_COMMAND, LOWORD(wParam), HIWORD(wParam), wParam, lParam, nullptr);
@@ -448,7 +476,8 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header == nullptr)
         return FALSE;
-    if (header->hwndFrom != nullptr && header->hwndFrom != m_hWnd) {
+    if (header->hwndFrom != nullptr && header->hwndFrom != m_hWnd)
+    {
         if (CWnd* child = FromHandlePermanent(header->hwndFrom);
             child != nullptr && child->OnChildNotify(WM_NOTIFY, wParam, lParam, result))
             return TRUE;
@@ -467,19 +496,27 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     LRESULT* out = result != nullptr ? result : &local;
     const AFX_MSGMAP_ENTRY* entry = nullptr;
     UINT id = 0;
-    if (message == WM_COMMAND) {
+    if (message == WM_COMMAND)
+    {
         entry = FindMessageEntry(WM_REFLECT_BASE + WM_COMMAND, HIWORD(wParam), 0);
         id = LOWORD(wParam);
-    } else if (message == WM_NOTIFY) {
+    }
+    else if (message == WM_NOTIFY)
+    {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header != nullptr) {
+        if (header != nullptr)
+        {
             entry = FindMessageEntry(WM_REFLECT_BASE + WM_NOTIFY, header->code, 0);
             id = static_cast<UINT>(header->idFrom);
         }
-    } else if (IsCtlColor(message)) {
+    }
+    else if (IsCtlColor(message))
+    {
         entry = FindMessageEntry(WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0);
         id = message - WM_CTLCOLORMSGBOX;
-    } else {
+    }
+    else
+    {
         entry = FindMessageEntry(WM_REFLECT_BASE + message, 0, 0);
     }
     return entry != nullptr && entry->pfn(this, id, wParam, lParam, out);
@@ -494,9 +531,7 @@ BOOL CWnd::ReflectLastMsg(HWND child, LRESULT* result)
     return control->OnChildNotify(msg.message, msg.wParam, msg.lParam, result);
 }
 
-void CWnd::PostNcDestroy()
-{
-}
+void CWnd::PostNcDestroy() {}
 
 int CWnd::OnCreate(LPCREATESTRUCT /*cs*/)
 {
@@ -525,7 +560,8 @@ void CWnd::OnDrawItem(int /*id*/, LPDRAWITEMSTRUCT item)
 
 BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* msg)
 {
-    for (HWND hwnd = msg->hwnd; hwnd != nullptr; hwnd = ::GetParent(hwnd)) {
+    for (HWND hwnd = msg->hwnd; hwnd != nullptr; hwnd = ::GetParent(hwnd))
+    {
         if (CWnd* window = FromHandlePermanent(hwnd); window != nullptr && window->PreTranslateMessage(msg))
             return TRUE;
         // Up to the stop window, and never from a top-level window on to its owner.
@@ -538,18 +574,22 @@ BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* msg)
 int CWnd::RunModalLoop()
 {
     bool shown = false;
-    while (ContinueModal()) {
+    while (ContinueModal())
+    {
         MSG msg;
-        if (!shown && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (!shown && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        {
             // The window shows once its creation's own messages are done, as a dialog box would.
             shown = true;
-            if (m_hWnd != nullptr && !IsWindowVisible()) {
+            if (m_hWnd != nullptr && !IsWindowVisible())
+            {
                 ShowWindow(SW_SHOWNORMAL);
                 UpdateWindow();
             }
         }
         const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
+        if (got == 0)
+        {
             // WM_QUIT ends the loop and goes on to the loop outside.
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             m_bModalLoopRunning = FALSE;
@@ -558,7 +598,8 @@ int CWnd::RunModalLoop()
         }
         if (got == -1)
             break;
-        if (!WalkPreTranslateTree(m_hWnd, &msg)) {
+        if (!WalkPreTranslateTree(m_hWnd, &msg))
+        {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
@@ -581,11 +622,14 @@ INT_PTR CWnd::RunModalWindow(CWnd* parent, int initialResult, const std::functio
     m_nModalResult = initialResult;
     m_bModalLoopRunning = TRUE;
     BOOL created = FALSE;
-    try {
+    try
+    {
         created = create(owner);
         if (created && ContinueModal())
             RunModalLoop();
-    } catch (...) {
+    }
+    catch (...)
+    {
         created = FALSE;
     }
     m_bModalLoopRunning = FALSE;
@@ -594,7 +638,8 @@ INT_PTR CWnd::RunModalWindow(CWnd* parent, int initialResult, const std::functio
     // The owner is enabled before the window goes, so that activation returns to it.
     if (disabledOwner)
         ::EnableWindow(owner, TRUE);
-    if (m_hWnd != nullptr) {
+    if (m_hWnd != nullptr)
+    {
         if (owner != nullptr && ::GetActiveWindow() == m_hWnd)
             ::SetActiveWindow(owner);
         ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
@@ -607,7 +652,8 @@ INT_PTR CWnd::RunModalWindow(CWnd* parent, int initialResult, const std::functio
 void CWnd::EndModalLoop(int result)
 {
     m_nModalResult = result;
-    if (m_bModalLoopRunning) {
+    if (m_bModalLoopRunning)
+    {
         m_bModalLoopRunning = FALSE;
         // Wakes the loop should it be waiting.
         PostMessage(WM_NULL);
@@ -707,8 +753,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     const int width = own.right - own.left;
     const int height = own.bottom - own.top;
     ::SetWindowPos(m_hWnd, nullptr, area.left + (area.right - area.left - width) / 2,
-                   area.top + (area.bottom - area.top - height) / 2, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                   area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CWnd* CWnd::GetParent() const
@@ -795,7 +840,8 @@ CWnd* CWnd::SetCapture()
 
 int CWnd::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
 {
-    if (caption == nullptr) {
+    if (caption == nullptr)
+    {
         CWinApp* app = AfxGetApp();
         caption = app != nullptr ? app->m_pszAppName : nullptr;
     }
@@ -803,9 +849,7 @@ int CWnd::MessageBox(const wchar_t* text, const wchar_t* caption, UINT type)
     return ::MessageBoxW(m_hWnd, text, caption, type);
 }
 
-void CWnd::DoDataExchange(CDataExchange* /*dx*/)
-{
-}
+void CWnd::DoDataExchange(CDataExchange* /*dx*/) {}
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate)
 {

@@ -65,12 +65,11 @@ public:
     /// Lets a class adjust the creation parameters; FALSE stops the creation.
     virtual BOOL PreCreateWindow(CREATESTRUCTW& cs);
     /// Creates a window tied to this object; a null class name takes the framework's default class.
-    virtual BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style,
-                          int x, int y, int width, int height, HWND parent, HMENU menuOrId,
-                          LPVOID param = nullptr);
+    virtual BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, int x, int y,
+                          int width, int height, HWND parent, HMENU menuOrId, LPVOID param = nullptr);
     /// CreateEx for a child window with a rectangle and a control id.
-    BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style,
-                  const RECT& rect, CWnd* parent, UINT id, LPVOID param = nullptr);
+    BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id, LPVOID param = nullptr);
     /// Creates a child window with a rectangle and a control id.
     virtual BOOL Create(const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
                         CWnd* parent, UINT id);
@@ -132,10 +131,7 @@ public:
     void GetWindowText(CString& text) const;
     int GetWindowTextLength() const { return ::GetWindowTextLengthW(m_hWnd); }
     void SetFont(CFont* font, BOOL redraw = TRUE);
-    void SetFont(HFONT font, BOOL redraw = TRUE)
-    {
-        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
-    }
+    void SetFont(HFONT font, BOOL redraw = TRUE) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
     /// Returns the window's font as a temporary object, or null when it has none.
     CFont* GetFont() const;
 
@@ -222,13 +218,21 @@ protected:
     template <class Control>
     static BOOL OwnerDrawChildNotify(Control& control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     {
-        constexpr bool measures = requires(Control& c) { c.MeasureItem(LPMEASUREITEMSTRUCT{}); };
-        if (message == WM_DRAWITEM) {
+        constexpr bool measures = requires(Control & c)
+        {
+            c.MeasureItem(LPMEASUREITEMSTRUCT{});
+        };
+        if (message == WM_DRAWITEM)
+        {
             control.DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        } else if (measures && message == WM_MEASUREITEM) {
+        }
+        else if (measures && message == WM_MEASUREITEM)
+        {
             if constexpr (measures)
                 control.MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-        } else {
+        }
+        else
+        {
             return control.ReflectChildNotify(message, wParam, lParam, result);
         }
         if (result != nullptr)

@@ -13,7 +13,7 @@ std::mutex g_classesLock;
 // A list keeps each name's storage in place while more are added.
 std::list<std::wstring> g_classes;
 
-}  // namespace
+} // namespace
 
 const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon)
 {
@@ -21,7 +21,8 @@ const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH backg
     std::swprintf(name, std::size(name), L"FrameworkWnd:%x:%p:%p:%p", classStyle, static_cast<void*>(cursor),
                   static_cast<void*>(background), static_cast<void*>(icon));
     const std::lock_guard<std::mutex> lock(g_classesLock);
-    for (const std::wstring& known : g_classes) {
+    for (const std::wstring& known : g_classes)
+    {
         if (known == name)
             return known.c_str();
     }
@@ -37,7 +38,8 @@ const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH backg
     wc.hbrBackground = background;
     wc.hIcon = icon;
     wc.lpszClassName = recorded.c_str();
-    if (::RegisterClassExW(&wc) == 0) {
+    if (::RegisterClassExW(&wc) == 0)
+    {
         g_classes.pop_back();
         throw CResourceException();
     }

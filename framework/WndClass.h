@@ -21,4 +21,4 @@ const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HB
 namespace framework {
 /// Unregisters every class AfxRegisterWndClass registered; called as the module unloads.
 void UnregisterWndClasses() noexcept;
-}  // namespace framework
+} // namespace framework

@@ -5,7 +5,13 @@
 /* The proxy/stub class keeps one identifier whatever interfaces are added: by default it is the
  * lowest interface identifier, which a new interface can change, and an unregistration of the new
  * build would leave the old class behind. */
-#define PROXY_CLSID_IS { 0x4ed8b31b, 0xa14d, 0x4d96, { 0xa1, 0xdb, 0x25, 0xbd, 0x11, 0x5d, 0x8a, 0xee } }
+#define PROXY_CLSID_IS                                                                                                 \
+    {                                                                                                                  \
+        0x4ed8b31b, 0xa14d, 0x4d96,                                                                                    \
+        {                                                                                                              \
+            0xa1, 0xdb, 0x25, 0xbd, 0x11, 0x5d, 0x8a, 0xee                                                             \
+        }                                                                                                              \
+    }
 #include <rpcproxy.h>
 #include "idl/ProxyStubEntries.h"
 

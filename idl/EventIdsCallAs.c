@@ -8,13 +8,12 @@
 #include "brenthax.h"
 
 /// Client side: checks the pointers as the object would, then calls across.
-HRESULT CALLBACK IAdvertisingSession2_GetEventIds_Proxy(IAdvertisingSession2 *This, ULONG *ids,
-                                                       LONG *count)
+HRESULT CALLBACK IAdvertisingSession2_GetEventIds_Proxy(IAdvertisingSession2* This, ULONG* ids, LONG* count)
 {
     LONG room;
     LONG filled = 0;
     LONG needed = 0;
-    ULONG *buffer = NULL;
+    ULONG* buffer = NULL;
     HRESULT hr;
 
     if (!ids || !count)
@@ -24,15 +23,16 @@ HRESULT CALLBACK IAdvertisingSession2_GetEventIds_Proxy(IAdvertisingSession2 *Th
         return E_OUTOFMEMORY;
     /* The marshaller clears an out-array before the call; a buffer of our own
        leaves the caller's ids untouched except for those that come back. */
-    if (room) {
-        buffer = (ULONG *)CoTaskMemAlloc((SIZE_T)room * sizeof(ULONG));
+    if (room)
+    {
+        buffer = (ULONG*)CoTaskMemAlloc((SIZE_T)room * sizeof(ULONG));
         if (!buffer)
             return E_OUTOFMEMORY;
     }
-    hr = IAdvertisingSession2_RemoteGetEventIds_Proxy(This, *count, room, buffer ? buffer : ids,
-                                                       &filled, &needed);
+    hr = IAdvertisingSession2_RemoteGetEventIds_Proxy(This, *count, room, buffer ? buffer : ids, &filled, &needed);
     /* Only the object's own answers carry a count; a failed call leaves it alone. */
-    if (SUCCEEDED(hr) || hr == E_INVALIDARG) {
+    if (SUCCEEDED(hr) || hr == E_INVALIDARG)
+    {
         if (buffer && filled > 0 && filled <= room)
             CopyMemory(ids, buffer, (SIZE_T)filled * sizeof(ULONG));
         *count = needed;
@@ -42,9 +42,8 @@ HRESULT CALLBACK IAdvertisingSession2_GetEventIds_Proxy(IAdvertisingSession2 *Th
 }
 
 /// Server side: lets the object write no more ids than the stub's buffer holds.
-HRESULT __RPC_STUB IAdvertisingSession2_GetEventIds_Stub(IAdvertisingSession2 *This, LONG count,
-                                                         LONG room, ULONG *ids, LONG *filled,
-                                                         LONG *needed)
+HRESULT __RPC_STUB IAdvertisingSession2_GetEventIds_Stub(IAdvertisingSession2* This, LONG count, LONG room, ULONG* ids,
+                                                         LONG* filled, LONG* needed)
 {
     ULONG none = 0;
     LONG n = count < room ? count : room;

@@ -9,11 +9,11 @@ extern "C" {
 #endif
 
 /// Forwards QueryInterface of a proxy to its outer object.
-HRESULT STDMETHODCALLTYPE IUnknown_QueryInterface_Proxy(IUnknown *This, REFIID riid, void **ppvObject);
+HRESULT STDMETHODCALLTYPE IUnknown_QueryInterface_Proxy(IUnknown* This, REFIID riid, void** ppvObject);
 /// Forwards AddRef of a proxy to its outer object.
-ULONG STDMETHODCALLTYPE IUnknown_AddRef_Proxy(IUnknown *This);
+ULONG STDMETHODCALLTYPE IUnknown_AddRef_Proxy(IUnknown* This);
 /// Forwards Release of a proxy to its outer object.
-ULONG STDMETHODCALLTYPE IUnknown_Release_Proxy(IUnknown *This);
+ULONG STDMETHODCALLTYPE IUnknown_Release_Proxy(IUnknown* This);
 
 #ifdef __cplusplus
 }

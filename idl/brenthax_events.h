@@ -34,23 +34,23 @@ extern "C" {
 #endif
 
 /* Posts an event with all four parameters. */
-BRENTHAX_EVENTS_API void __stdcall PostAdvertisingEvent(long type, ULONG itemId, long p1, long p2, long p3,
-                                                        long p4, const char *name);
+BRENTHAX_EVENTS_API void __stdcall PostAdvertisingEvent(long type, ULONG itemId, long p1, long p2, long p3, long p4,
+                                                        const char* name);
 /* Posts an event with parameter 4 only; parameters 1 to 3 are -1. */
-BRENTHAX_EVENTS_API void __stdcall PostAdvertisingEventParam4(long type, ULONG itemId, long p4, const char *name);
+BRENTHAX_EVENTS_API void __stdcall PostAdvertisingEventParam4(long type, ULONG itemId, long p4, const char* name);
 /* Posts an event with parameters 1 to 3; parameter 4 is -1. */
-BRENTHAX_EVENTS_API void __stdcall PostAdvertisingEventParams1To3(long type, ULONG itemId, long p1, long p2,
-                                                                  long p3, const char *name);
+BRENTHAX_EVENTS_API void __stdcall PostAdvertisingEventParams1To3(long type, ULONG itemId, long p1, long p2, long p3,
+                                                                  const char* name);
 
 #ifdef __cplusplus
 }
 
 /* The short forms under the one name, for C++ hosts. */
-inline void PostAdvertisingEvent(long type, ULONG itemId, long p4, const char *name)
+inline void PostAdvertisingEvent(long type, ULONG itemId, long p4, const char* name)
 {
     PostAdvertisingEventParam4(type, itemId, p4, name);
 }
-inline void PostAdvertisingEvent(long type, ULONG itemId, long p1, long p2, long p3, const char *name)
+inline void PostAdvertisingEvent(long type, ULONG itemId, long p1, long p2, long p3, const char* name)
 {
     PostAdvertisingEventParams1To3(type, itemId, p1, p2, p3, name);
 }

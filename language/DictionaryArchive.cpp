@@ -9,8 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace
-{
+namespace {
 // A length from the data is not trusted: the text grows only as its bytes are really read, so a
 // false length costs at most one chunk before the read past the end stops it.
 constexpr std::uint32_t kReadChunk = 4096;
@@ -73,12 +72,9 @@ void ReadArchiveString(IArchive& archive, std::string& text)
 
 MemoryArchive::MemoryArchive(const void* data, std::uint32_t size)
     : m_readPos(static_cast<const unsigned char*>(data)), m_remaining(data != nullptr ? size : 0)
-{
-}
+{}
 
-void MemoryArchive::Write(const void*, std::uint32_t)
-{
-}
+void MemoryArchive::Write(const void*, std::uint32_t) {}
 
 std::uint32_t MemoryArchive::Read(void* data, std::uint32_t size)
 {
@@ -91,8 +87,7 @@ std::uint32_t MemoryArchive::Read(void* data, std::uint32_t size)
     return size;
 }
 
-namespace
-{
+namespace {
 constexpr std::size_t kCodeLength = 3;
 }
 

@@ -12,12 +12,10 @@
 #include <string_view>
 
 /// A sequential byte store that dictionary data is written to or read from.
-class IArchive
-{
+class IArchive {
 public:
     /// What a failed read throws, by value.
-    enum EXCEPTION : int
-    {
+    enum EXCEPTION : int {
         NoMemory = 0,     // the memory for a string could not be had
         BadSignature = 1, // the dictionary does not start with its signature
         EndOfData = 2,    // a read would go past the end of the data
@@ -45,8 +43,7 @@ inline void ReadArchiveBytes(IArchive& archive, void* data, std::uint32_t size)
 }
 
 /// An object that writes or reads its fields in a fixed order, as the archive's direction says.
-class ISerializable
-{
+class ISerializable {
 public:
     virtual ~ISerializable() = default;
 
@@ -73,8 +70,7 @@ void WriteArchiveString(IArchive& archive, const char* text);
 void ReadArchiveString(IArchive& archive, std::string& text);
 
 /// A loading archive over a block of memory that the caller keeps alive; it never reads past the block.
-class MemoryArchive final : public IArchive
-{
+class MemoryArchive final : public IArchive {
 public:
     /// Reads from the size bytes at data.
     MemoryArchive(const void* data, std::uint32_t size);
@@ -103,8 +99,7 @@ void WriteLanguage(IArchive& archive, LanguageId language);
 void ReadLanguage(IArchive& archive, LanguageId& language);
 
 /// The translations of one source text: a language's text as stored, in that language's code page.
-class LanguageTextMap final : public ISerializable
-{
+class LanguageTextMap final : public ISerializable {
 public:
     using Map = std::map<LanguageId, std::string>;
 
@@ -129,8 +124,7 @@ private:
 
 /// The dictionary's entries: each English source text (code page 1252) with its translations,
 /// in ascending unsigned byte order of the source texts.
-class DictionaryEntryTable final : public ISerializable
-{
+class DictionaryEntryTable final : public ISerializable {
 public:
     using Map = std::map<std::string, LanguageTextMap>;
 
@@ -154,8 +148,7 @@ private:
 };
 
 /// The translation dictionary: every English UI text of the module with its translations.
-class MergedDictionary final : public ISerializable
-{
+class MergedDictionary final : public ISerializable {
 public:
     /// The text at the head of every dictionary.
     static constexpr std::string_view kSignature = "Polyverbalist merged dictionary file";

@@ -5,13 +5,11 @@
 #include <cstring>
 #include <new>
 
-namespace
-{
+namespace {
 constexpr std::uint32_t kCodeLength = 3;
 
 // A bounded reader of the dictionary's fields; every read checks what is left first.
-struct Cursor
-{
+struct Cursor {
     const unsigned char* at;
     std::uint32_t left;
 

@@ -15,8 +15,7 @@
 #include <vector>
 
 /// One dictionary resource, read where it lies; the caller keeps the bytes alive.
-class DictionaryBlock
-{
+class DictionaryBlock {
 public:
     using Text = std::pair<std::string_view, std::string_view>;
 
@@ -47,8 +46,7 @@ private:
 };
 
 /// The process's dictionary: what LoadDictionary(module, id) has given it.
-class ProcessDictionary
-{
+class ProcessDictionary {
 public:
     /// Adds the size bytes at data, as LoadDictionary does; borrowed bytes must stay for the process's
     /// life (the module's own resources), others are copied. 1 when read completely, 0 when malformed.
@@ -65,8 +63,7 @@ public:
     bool HasLanguage(const LanguageId& language);
 
 private:
-    struct Pending
-    {
+    struct Pending {
         const void* data;
         std::uint32_t size;
     };

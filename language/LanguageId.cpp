@@ -7,22 +7,19 @@
 #include <cstring>
 #include <cwchar>
 
-namespace
-{
+namespace {
 const LanguageInfo* RowOf(int row)
 {
     return row >= 0 && row < kLanguageCount ? &LanguageTable[row] : nullptr;
 }
 
 // The first row of each code, sorted by code: a code is found by a binary search, not a scan of the table.
-struct CodeRow
-{
+struct CodeRow {
     const char* code;
     int row;
 };
 
-struct CodeIndex
-{
+struct CodeIndex {
     std::array<CodeRow, kLanguageCount> rows{};
     int count = 0;
 };
@@ -34,8 +31,9 @@ const CodeIndex& GetCodeIndex()
         for (int row = 0; row < kLanguageCount; ++row)
         {
             const auto end = made.rows.begin() + made.count;
-            const auto at = std::lower_bound(made.rows.begin(), end, LanguageTable[row].code,
-                                             [](const CodeRow& a, const char* b) { return std::strcmp(a.code, b) < 0; });
+            const auto at =
+                std::lower_bound(made.rows.begin(), end, LanguageTable[row].code,
+                                 [](const CodeRow& a, const char* b) { return std::strcmp(a.code, b) < 0; });
             if (at != end && std::strcmp(at->code, LanguageTable[row].code) == 0)
                 continue;
             std::move_backward(at, end, end + 1);
@@ -205,8 +203,7 @@ LanguageId LanguageFromName(const char* name)
     return LanguageId();
 }
 
-namespace
-{
+namespace {
 std::size_t CountToKeep(std::size_t length, int limit)
 {
     return limit >= 0 ? std::min(length, static_cast<std::size_t>(limit)) : length;

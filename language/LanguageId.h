@@ -9,8 +9,7 @@
 #include <string_view>
 
 /// A language held as a row of LanguageTable, or none.
-class LanguageId
-{
+class LanguageId {
 public:
     /// Makes none.
     constexpr LanguageId() = default;

@@ -7,8 +7,7 @@
 #include <new>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // A cut inside a double-byte or UTF-8 sequence would leave a broken character at the end.
 std::size_t WholeCharacterPrefix(UINT codePage, const std::string& bytes, std::size_t capacity)

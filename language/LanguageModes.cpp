@@ -6,11 +6,15 @@ std::wstring NlsModuleFileName(std::wstring_view exePath, std::wstring_view exeN
                                std::string_view code)
 {
     std::wstring name;
-    if (!prefix.empty()) {
+    if (!prefix.empty())
+    {
         name.assign(prefix);
-    } else {
+    }
+    else
+    {
         std::wstring_view base = exeName;
-        if (!exePath.empty()) {
+        if (!exePath.empty())
+        {
             const std::size_t separator = exePath.rfind(L'\\');
             base = separator == std::wstring_view::npos ? exePath : exePath.substr(separator + 1);
             const std::size_t dot = base.find(L'.');

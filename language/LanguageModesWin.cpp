@@ -16,9 +16,7 @@ namespace {
 template <class Mode>
 std::unique_ptr<CLanguageMode> MakeMode() noexcept
 {
-    return NoThrow(nullptr, [&] {
-        return std::make_unique<Mode>();
-    });
+    return NoThrow(nullptr, [&] { return std::make_unique<Mode>(); });
 }
 
 } // namespace
@@ -30,7 +28,8 @@ const CLanguageModeHost* GetLanguageModeHost() noexcept
 
 BOOL CreateLanguageMode(LanguageModeType type, std::unique_ptr<CLanguageMode>& mode) noexcept
 {
-    switch (type) {
+    switch (type)
+    {
     case LanguageModeType::BuiltIn:
         mode = MakeMode<CBuiltInLanguageMode>();
         return TRUE;
@@ -57,7 +56,8 @@ BOOL CBuiltInLanguageMode::IsLanguageAvailable(const LanguageId& language)
 
 BOOL CDictionaryLanguageMode::SetLanguage(const LanguageId& language)
 {
-    if (!m_dictionaryLoaded) {
+    if (!m_dictionaryLoaded)
+    {
         const CLanguageModeHost* host = GetLanguageModeHost();
         if (host == nullptr || LoadDictionary(AfxGetResourceHandle(), host->GetDictionaryResourceId()) == 0)
             return FALSE;
@@ -81,7 +81,8 @@ std::wstring HostExeLongPath()
         return path;
     std::vector<wchar_t> buffer(MAX_PATH);
     DWORD length = ::GetLongPathNameW(path.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length >= buffer.size()) {
+    if (length >= buffer.size())
+    {
         buffer.resize(length);
         length = ::GetLongPathNameW(path.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()));
     }
@@ -103,7 +104,8 @@ BOOL CNlsLanguageMode::SetLanguage(const LanguageId& language)
 {
     const CLanguageModeHost* host = GetLanguageModeHost();
     const CWinApp* app = host != nullptr ? &host->GetHostApp() : nullptr;
-    if (AsciiCompareNoCase(language.GetCode(), "ENG") == 0) {
+    if (AsciiCompareNoCase(language.GetCode(), "ENG") == 0)
+    {
         if (app == nullptr)
             return FALSE;
         AfxSetResourceHandle(app->m_hInstance);
@@ -132,7 +134,8 @@ UniqueLibrary CNlsLanguageMode::LoadNlsModule(const LanguageId& language) const
     if (app == nullptr || !language.IsValid())
         return nullptr;
     const std::wstring exeName = app->m_pszExeName != nullptr ? app->m_pszExeName : L"";
-    const std::wstring fileName = NlsModuleFileName(HostExeLongPath(), exeName, GetFileNamePrefix(), language.GetCode());
+    const std::wstring fileName =
+        NlsModuleFileName(HostExeLongPath(), exeName, GetFileNamePrefix(), language.GetCode());
 
     std::wstring path = ReadModuleFileName(app->m_hInstance, 1040);
     const std::size_t separator = path.rfind(L'\\');

@@ -4,16 +4,14 @@
 #include <cstdint>
 
 /// Video standards of the table's last column.
-enum VideoStandard : std::uint32_t
-{
+enum VideoStandard : std::uint32_t {
     VideoStandardPal = 1,
     VideoStandardSecam = 2,
     VideoStandardNtsc = 3,
 };
 
 /// One row of the language table; every text is static and owned by the table.
-struct LanguageInfo
-{
+struct LanguageInfo {
     std::uint32_t langId;              // Windows LANGID, only the low 16 bits are used
     const char* primaryLanguageSymbol; // "LANG_ENGLISH"
     const char* subLanguageSymbol;     // "SUBLANG_ENGLISH_US"

@@ -38,7 +38,8 @@ constexpr int kLocaleValueLength = 89;
 
 bool ReadLocaleItem(LCID locale, LocaleItem item, std::wstring& value)
 {
-    for (const LocaleItemType& row : kLocaleItemTypes) {
+    for (const LocaleItemType& row : kLocaleItemTypes)
+    {
         if (row.item != item)
             continue;
         wchar_t buffer[kLocaleValueLength] = {};
@@ -110,7 +111,7 @@ int ParseOnto(ParseFunction parse, const LocaleValues& values, const CString& te
 // The shapes of dates and times are taken from 29 February 1996 (a Thursday), 10:36:59.
 constexpr SYSTEMTIME kMaskSample{1996, 2, 4, 29, 10, 36, 59, 0};
 
-}  // namespace
+} // namespace
 
 CLocaleFormat::CLocaleFormat() : m_locale(::GetThreadLocale())
 {
@@ -155,7 +156,8 @@ int CLocaleFormat::FormatValue(const CTime& time, bool date, CString& text) cons
 {
     if (!m_values.valid)
         return kLocaleNotValid;
-    if (time.GetTime() == -1) {
+    if (time.GetTime() == -1)
+    {
         text.Empty();
         return kLocaleDone;
     }
@@ -212,8 +214,8 @@ int CLocaleFormat::FormatDurationFields(int first, int second, int third, CStrin
     if (!m_values.valid)
         return kLocaleNotValid;
     return NoThrow(kLocaleNoMemory, [&] {
-        text = CString(
-            FormatDurationFieldsText(first, second, third, m_values.timeSeparator, m_values.hourLeadingZero));
+        text =
+            CString(FormatDurationFieldsText(first, second, third, m_values.timeSeparator, m_values.hourLeadingZero));
         return kLocaleDone;
     });
 }

@@ -29,13 +29,15 @@ int ReadNumbers(std::wstring_view text, std::size_t& position, std::wstring_view
                 unsigned (&numbers)[3])
 {
     int count = 0;
-    while (position < text.size() && count < 3) {
+    while (position < text.size() && count < 3)
+    {
         const std::size_t digits = ReadDigitRun(text, position, numbers[count]);
         if (digits == 0)
             return -1;
         position += digits;
         ++count;
-        if (position < text.size()) {
+        if (position < text.size())
+        {
             if (SeparatorAt(text, position, separator))
                 position += separator.size();
             else if (count >= complete)
@@ -63,11 +65,14 @@ int ReplaceLocalPart(std::int64_t& time, const LocalDateTime& parsed, bool date,
     LocalDateTime local;
     if (!clock.toLocal(time, local))
         return kLocaleNotValid;
-    if (date) {
+    if (date)
+    {
         local.year = parsed.year;
         local.month = parsed.month;
         local.day = parsed.day;
-    } else {
+    }
+    else
+    {
         local.hour = parsed.hour;
         local.minute = parsed.minute;
         local.second = parsed.second;
@@ -80,7 +85,7 @@ int ToField(unsigned value)
     return value > static_cast<unsigned>(INT_MAX) ? -1 : static_cast<int>(value);
 }
 
-}  // namespace
+} // namespace
 
 bool ValidateDate(int& day, int& month, int& year)
 {
@@ -110,11 +115,19 @@ int ScanDate(const LocaleValues& values, std::wstring_view text, LocalDateTime& 
     if (ReadNumbers(text, position, values.dateSeparator, 3, numbers) < 3)
         return kLocaleBadForm;
     int day = 0, month = 0, year = 0;
-    switch (values.dateOrder) {
-    case 0: month = ToField(numbers[0]), day = ToField(numbers[1]), year = ToField(numbers[2]); break;
-    case 1: day = ToField(numbers[0]), month = ToField(numbers[1]), year = ToField(numbers[2]); break;
-    case 2: year = ToField(numbers[0]), month = ToField(numbers[1]), day = ToField(numbers[2]); break;
-    default: return kLocaleNotValid;
+    switch (values.dateOrder)
+    {
+    case 0:
+        month = ToField(numbers[0]), day = ToField(numbers[1]), year = ToField(numbers[2]);
+        break;
+    case 1:
+        day = ToField(numbers[0]), month = ToField(numbers[1]), year = ToField(numbers[2]);
+        break;
+    case 2:
+        year = ToField(numbers[0]), month = ToField(numbers[1]), day = ToField(numbers[2]);
+        break;
+    default:
+        return kLocaleNotValid;
     }
     if (!ValidateDate(day, month, year))
         return kLocaleOutOfRange;
@@ -132,7 +145,8 @@ int ScanTime(const LocaleValues& values, std::wstring_view text, LocalDateTime& 
     const bool designatorLast = values.twelveHourClock && !values.designatorFirst;
     std::size_t position = 0;
     bool am = false, pm = false;
-    if (designatorFirst) {
+    if (designatorFirst)
+    {
         SkipBlanks(text, position);
         am = SkipToken(text, position, values.amDesignator);
         pm = SkipToken(text, position, values.pmDesignator);
@@ -141,7 +155,8 @@ int ScanTime(const LocaleValues& values, std::wstring_view text, LocalDateTime& 
     unsigned numbers[3] = {};
     if (ReadNumbers(text, position, values.timeSeparator, 2, numbers) < 2)
         return kLocaleBadForm;
-    if (designatorLast) {
+    if (designatorLast)
+    {
         // Times are written with a blank before the designator ("1:30 PM").
         SkipBlanks(text, position);
         am = SkipToken(text, position, values.amDesignator);
@@ -153,9 +168,12 @@ int ScanTime(const LocaleValues& values, std::wstring_view text, LocalDateTime& 
     if (hour > 23 || minute > 59 || second > 59)
         return kLocaleOutOfRange;
     // 12 AM is midnight and 12 PM noon; any other hour moves to the afternoon with PM.
-    if (am && hour == 12) {
+    if (am && hour == 12)
+    {
         hour = 0;
-    } else if (pm && hour != 12) {
+    }
+    else if (pm && hour != 12)
+    {
         hour += 12;
         if (hour > 23)
             return kLocaleOutOfRange;
@@ -166,8 +184,7 @@ int ScanTime(const LocaleValues& values, std::wstring_view text, LocalDateTime& 
     return kLocaleDone;
 }
 
-int ParseDateValue(const LocaleValues& values, std::wstring_view text, std::int64_t& time,
-                   const LocalClock& clock)
+int ParseDateValue(const LocaleValues& values, std::wstring_view text, std::int64_t& time, const LocalClock& clock)
 {
     LocalDateTime date;
     if (const int result = ScanDate(values, text, date); result != kLocaleDone)
@@ -176,20 +193,21 @@ int ParseDateValue(const LocaleValues& values, std::wstring_view text, std::int6
     std::int64_t start = 0;
     if (const int result = StoreLocal(date, clock, start); result != kLocaleDone)
         return result;
-    if (time < 0) {
+    if (time < 0)
+    {
         time = start;
         return kLocaleDone;
     }
     return ReplaceLocalPart(time, date, true, clock);
 }
 
-int ParseTimeValue(const LocaleValues& values, std::wstring_view text, std::int64_t& time,
-                   const LocalClock& clock)
+int ParseTimeValue(const LocaleValues& values, std::wstring_view text, std::int64_t& time, const LocalClock& clock)
 {
     LocalDateTime parsed;
     if (const int result = ScanTime(values, text, parsed); result != kLocaleDone)
         return result;
-    if (time < 0) {
+    if (time < 0)
+    {
         // No date to put the time on.
         time = -1;
         return kLocaleDone;

@@ -37,10 +37,8 @@ int ScanTime(const LocaleValues& values, std::wstring_view text, LocalDateTime& 
 
 /// Parses a date into time, keeping the local time of day of time (midnight when time is negative).
 /// A date whose local start lies before 1970 UTC is out of range; time changes only on success.
-int ParseDateValue(const LocaleValues& values, std::wstring_view text, std::int64_t& time,
-                   const LocalClock& clock);
+int ParseDateValue(const LocaleValues& values, std::wstring_view text, std::int64_t& time, const LocalClock& clock);
 
 /// Parses a time of day into time, on the local date of time; a negative time becomes -1. A result
 /// before 1970 UTC is out of range; time changes only on success.
-int ParseTimeValue(const LocaleValues& values, std::wstring_view text, std::int64_t& time,
-                   const LocalClock& clock);
+int ParseTimeValue(const LocaleValues& values, std::wstring_view text, std::int64_t& time, const LocalClock& clock);

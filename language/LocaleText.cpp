@@ -7,7 +7,8 @@ std::size_t ReadDigitRun(std::wstring_view text, std::size_t position, unsigned&
 {
     value = 0;
     std::size_t end = position;
-    for (; end < text.size() && text[end] >= L'0' && text[end] <= L'9'; ++end) {
+    for (; end < text.size() && text[end] >= L'0' && text[end] <= L'9'; ++end)
+    {
         const unsigned digit = static_cast<unsigned>(text[end] - L'0');
         value = value > (UINT_MAX - digit) / 10 ? UINT_MAX : value * 10 + digit;
     }
@@ -38,9 +39,22 @@ bool MatchToken(std::wstring_view text, std::size_t position, std::wstring_view 
 
 bool IsLocaleWhiteSpace(wchar_t ch)
 {
-    switch (ch) {
-    case L' ': case L'\t': case L'\n': case L'\v': case L'\f': case L'\r':
-    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+    switch (ch)
+    {
+    case L' ':
+    case L'\t':
+    case L'\n':
+    case L'\v':
+    case L'\f':
+    case L'\r':
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
         return true;
     default:
         return ch >= 0x2000 && ch <= 0x200A;
@@ -56,11 +70,15 @@ std::wstring MakeLocaleMask(std::wstring_view text, std::wstring_view separator)
 {
     std::wstring mask;
     mask.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (SeparatorAt(text, i, separator)) {
+    for (std::size_t i = 0; i < text.size();)
+    {
+        if (SeparatorAt(text, i, separator))
+        {
             mask += separator;
             i += separator.size();
-        } else {
+        }
+        else
+        {
             mask += IsLocaleWhiteSpace(text[i]) ? text[i] : L'?';
             ++i;
         }
@@ -88,10 +106,9 @@ std::wstring JoinFields(int first, int second, int third, std::wstring_view sepa
     return text;
 }
 
-}  // namespace
+} // namespace
 
-std::wstring FormatTimeFieldsText(int first, int second, int third, std::wstring_view separator,
-                                  bool hourLeadingZero)
+std::wstring FormatTimeFieldsText(int first, int second, int third, std::wstring_view separator, bool hourLeadingZero)
 {
     return JoinFields(first, second, third, separator, separator, hourLeadingZero);
 }

@@ -31,8 +31,7 @@ std::wstring MakeLocaleMask(std::wstring_view text, std::wstring_view separator)
 
 /// Joins three numbers with the separator: the first with two digits when hourLeadingZero is set
 /// (else as it is), the others with two digits.
-std::wstring FormatTimeFieldsText(int first, int second, int third, std::wstring_view separator,
-                                  bool hourLeadingZero);
+std::wstring FormatTimeFieldsText(int first, int second, int third, std::wstring_view separator, bool hourLeadingZero);
 
 /// As FormatTimeFieldsText, with a period as the second separator.
 std::wstring FormatDurationFieldsText(int first, int second, int third, std::wstring_view separator,

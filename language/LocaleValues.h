@@ -25,11 +25,11 @@ enum class LocaleItem {
     TimeSeparator,
     ShortDatePicture,
     TimePicture,
-    ClockKind,           // "0": twelve hours
-    DesignatorPosition,  // "1": the AM/PM designator stands first
+    ClockKind,          // "0": twelve hours
+    DesignatorPosition, // "1": the AM/PM designator stands first
     AmDesignator,
     PmDesignator,
-    DateOrder,           // "0" month-day-year, "1" day-month-year, "2" year-month-day
+    DateOrder, // "0" month-day-year, "1" day-month-year, "2" year-month-day
     DecimalSeparator,
     ThousandSeparator,
     Grouping,
@@ -41,11 +41,11 @@ enum class LocaleItem {
 
 /// The order in which the values are read; a failed read stops construction there.
 inline constexpr LocaleItem kLocaleReadOrder[] = {
-    LocaleItem::DateSeparator,    LocaleItem::TimeSeparator,      LocaleItem::ShortDatePicture,
-    LocaleItem::TimePicture,      LocaleItem::ClockKind,          LocaleItem::DesignatorPosition,
-    LocaleItem::AmDesignator,     LocaleItem::PmDesignator,       LocaleItem::DateOrder,
-    LocaleItem::DecimalSeparator, LocaleItem::ThousandSeparator,  LocaleItem::Grouping,
-    LocaleItem::FractionDigits,   LocaleItem::LeadingZero,        LocaleItem::NegativeOrder,
+    LocaleItem::DateSeparator,    LocaleItem::TimeSeparator,     LocaleItem::ShortDatePicture,
+    LocaleItem::TimePicture,      LocaleItem::ClockKind,         LocaleItem::DesignatorPosition,
+    LocaleItem::AmDesignator,     LocaleItem::PmDesignator,      LocaleItem::DateOrder,
+    LocaleItem::DecimalSeparator, LocaleItem::ThousandSeparator, LocaleItem::Grouping,
+    LocaleItem::FractionDigits,   LocaleItem::LeadingZero,       LocaleItem::NegativeOrder,
     LocaleItem::HourLeadingZero,
 };
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace
-{
+namespace {
 template <typename Char>
 ModuleVersion Parse(std::basic_string_view<Char> text)
 {

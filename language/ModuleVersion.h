@@ -7,8 +7,7 @@
 #include <string_view>
 
 /// A file's version: major, minor, build, revision and a fifth field that version resources leave 0.
-struct ModuleVersion
-{
+struct ModuleVersion {
     std::uint16_t major = 0;
     std::uint16_t minor = 0;
     std::uint16_t build = 0;
@@ -22,8 +21,7 @@ struct ModuleVersion
     constexpr ModuleVersion(std::uint16_t majorPart, std::uint16_t minorPart, std::uint16_t buildPart,
                             std::uint16_t revisionPart)
         : major{majorPart}, minor{minorPart}, build{buildPart}, revision{revisionPart}
-    {
-    }
+    {}
 
     /// Compares field by field in declaration order; the first differing field decides.
     friend constexpr auto operator<=>(const ModuleVersion&, const ModuleVersion&) = default;

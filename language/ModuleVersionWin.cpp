@@ -4,8 +4,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr DWORD kModulePathLength = 1040;
 } // namespace
 

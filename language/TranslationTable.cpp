@@ -74,8 +74,7 @@ bool TranslateText(const TranslationTable& table, const wchar_t* source, std::ws
 
 TranslationTableSlot::TranslationTableSlot(std::uint32_t systemCodePage)
     : m_table(std::make_shared<const TranslationTable>(systemCodePage))
-{
-}
+{}
 
 void TranslationTableSlot::Replace(std::shared_ptr<const TranslationTable> table)
 {
@@ -101,8 +100,7 @@ std::wstring ToWideString(CodePageText text, MultiByteToWideFunction convert)
     return result;
 }
 
-namespace
-{
+namespace {
 constexpr std::uint32_t kSourceCodePage = 1252;
 } // namespace
 
@@ -128,8 +126,7 @@ bool BuildTranslationTable(const MergedDictionary& dictionary, const LanguageId&
     return found;
 }
 
-namespace
-{
+namespace {
 // Converts the text in one call: a byte of a Windows code page gives at most one UTF-16 unit, so a
 // buffer of its length always holds it. A failed conversion gives the empty text.
 std::wstring ToWideStringOnce(std::string_view text, std::uint32_t codePage, MultiByteToWideFunction convert)

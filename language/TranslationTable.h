@@ -19,15 +19,13 @@
 
 /// Hashes a wide text and any view of one alike, so that a lookup needs no copy of its key. UI texts
 /// run to paragraphs and tell themselves apart by their length and ends, so only those are hashed.
-struct WideTextHash
-{
+struct WideTextHash {
     using is_transparent = void;
     std::size_t operator()(std::wstring_view text) const noexcept;
 };
 
 /// The translations of one language: English UI text to its translation, both wide.
-class TranslationTable
-{
+class TranslationTable {
 public:
     using Map = std::unordered_map<std::wstring, std::wstring, WideTextHash, std::equal_to<>>;
 
@@ -81,8 +79,7 @@ bool TranslateText(const TranslationTable& table, const wchar_t* source, std::ws
 
 /// Holds the table that lookups use. A rebuild makes a new table aside and swaps it in whole, so a
 /// reader on another thread sees the old table or the new one, never one half built.
-class TranslationTableSlot
-{
+class TranslationTableSlot {
 public:
     /// Starts with an empty table of no language.
     explicit TranslationTableSlot(std::uint32_t systemCodePage = 0);
@@ -101,8 +98,7 @@ private:
 };
 
 /// A narrow text with the code page its bytes are read in (0: the system's ANSI code page).
-struct CodePageText
-{
+struct CodePageText {
     std::string text;
     std::uint32_t codePage = 0;
 };
@@ -118,8 +114,7 @@ std::wstring ToWideString(CodePageText text, MultiByteToWideFunction convert);
 
 /// What the platform gives for building a table: a language's ANSI code page (0 when it has none)
 /// and the narrow-to-wide conversion.
-struct TextConversion
-{
+struct TextConversion {
     std::uint32_t (*codePageOf)(LanguageId language) = nullptr;
     MultiByteToWideFunction convert = nullptr;
 };

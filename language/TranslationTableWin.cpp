@@ -9,8 +9,7 @@
 #include <windows.h>
 #include <utility>
 
-namespace
-{
+namespace {
 int ConvertWithPlatform(std::uint32_t codePage, const char* text, int length, wchar_t* wide, int wideLength)
 {
     return ::MultiByteToWideChar(codePage, 0, text, length, wide, wideLength);

@@ -24,7 +24,8 @@ void ReadLanguageValue(WishedLanguageList& list, const std::wstring& keyPath)
     if (!value)
         return;
 
-    for (const std::wstring_view piece : SplitLanguageValue(*value)) {
+    for (const std::wstring_view piece : SplitLanguageValue(*value))
+    {
         const std::wstring code(piece);
         const std::optional<std::string> narrow = WideToOem(code.c_str());
         AddWishedLanguage(list, narrow ? LanguageFromCode(narrow->c_str()) : LanguageId());

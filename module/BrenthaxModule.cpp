@@ -15,4 +15,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     OBJECT_ENTRY(CLSID_SpecialOffer, CSpecialOffer)
 END_OBJECT_MAP()
 
-ObjectMapEntry* GetBrenthaxObjectMap() noexcept { return ObjectMap; }
+ObjectMapEntry* GetBrenthaxObjectMap() noexcept
+{
+    return ObjectMap;
+}

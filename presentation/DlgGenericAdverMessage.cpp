@@ -75,14 +75,17 @@ BOOL CDlgGenericAdverMessage::OnInitDialog()
         SetWindowText(text);
     if (GetDlgItem(IDC_TITLE_1) != nullptr && LoadTranslatedString(text, m_info.header))
         SetDlgItemText(IDC_TITLE_1, text);
-    if (m_richEdit.GetSafeHwnd() != nullptr) {
+    if (m_richEdit.GetSafeHwnd() != nullptr)
+    {
         m_richEdit.InitControl();
         CString body;
         LoadTranslatedString(body, m_info.text);
         m_richEdit.SetMarkupText(body);
     }
-    if (m_info.neverShowAgainValue != nullptr) {
-        if (CWnd* box = GetDlgItem(IDC_MESSAGE_NEVER_SHOW_AGAIN)) {
+    if (m_info.neverShowAgainValue != nullptr)
+    {
+        if (CWnd* box = GetDlgItem(IDC_MESSAGE_NEVER_SHOW_AGAIN))
+        {
             CheckDlgButton(IDC_MESSAGE_NEVER_SHOW_AGAIN, BST_UNCHECKED);
             box->ShowWindow(SW_SHOW);
         }
@@ -99,7 +102,8 @@ void CDlgGenericAdverMessage::ShowButtons()
                    {DlgButtonCancel, IDC_BUTTON_CANCEL},
                    {DlgButtonInstall, IDC_BUTTON_INSTALL},
                    {DlgButtonBuyNow, IDC_BUTTON_BUY_NOW}};
-    for (const auto& button : buttons) {
+    for (const auto& button : buttons)
+    {
         if (CWnd* control = GetDlgItem(button.id))
             control->ShowWindow((m_info.buttons & button.bit) != 0 ? SW_SHOW : SW_HIDE);
     }
@@ -115,14 +119,18 @@ void CDlgGenericAdverMessage::OnBnClickedNeverShowAgain()
 
 void CDlgGenericAdverMessage::OnBnClickedBuyNow()
 {
-    if (m_info.webLinkTopic != 0) {
+    if (m_info.webLinkTopic != 0)
+    {
         const CString language(GetModuleLanguageCode());
         OpenWebLink(static_cast<long>(m_info.webLinkTopic), language);
     }
     EndDialog(DlgButtonBuyNow);
 }
 
-void CDlgGenericAdverMessage::OnBnClickedInstall() { EndDialog(DlgButtonInstall); }
+void CDlgGenericAdverMessage::OnBnClickedInstall()
+{
+    EndDialog(DlgButtonInstall);
+}
 
 // Ending with IDOK would tell the host 1, the Next flag, for a button the message does not have.
 void CDlgGenericAdverMessage::OnOK() {}

@@ -81,7 +81,10 @@ void CDlgSpecialOffer::AddMissingFeature(const char* displayName)
     AddMissingFeatureName(FromThreadAnsi(displayName));
 }
 
-void CDlgSpecialOffer::AddMissingFeature(const AdvertisingEvent& event) { AddMissingFeatureName(event.itemName); }
+void CDlgSpecialOffer::AddMissingFeature(const AdvertisingEvent& event)
+{
+    AddMissingFeatureName(event.itemName);
+}
 
 void CDlgSpecialOffer::AddMissingFeatureName(const std::wstring& name)
 {
@@ -93,21 +96,24 @@ void CDlgSpecialOffer::AddMissingFeatureName(const std::wstring& name)
 
 CString CDlgSpecialOffer::ExpandOfferText(UINT textId, UINT alternativeId) const
 {
-    const OfferTextChoice choice =
-        ChooseOfferText(textId, alternativeId, m_row.discount, CurrentUnixSeconds());
+    const OfferTextChoice choice = ChooseOfferText(textId, alternativeId, m_row.discount, CurrentUnixSeconds());
     CString text;
     LoadTranslatedString(text, choice.textId);
     return CString(ExpandOfferTextCore(text.GetStdString(), choice, m_row.discount, m_productName.GetStdString(),
                                        m_missingFeatures.GetStdString()));
 }
 
-void CDlgSpecialOffer::DoDataExchange(CDataExchange* dx) { CDlgUpgradeOfferBase::DoDataExchange(dx); }
+void CDlgSpecialOffer::DoDataExchange(CDataExchange* dx)
+{
+    CDlgUpgradeOfferBase::DoDataExchange(dx);
+}
 
 BOOL CDlgSpecialOffer::OnInitDialog()
 {
     TranslateWindowTree(this, nullptr);
     CDlgUpgradeOfferBase::OnInitDialog();
-    if (!m_row.neverShowAgainAllowed) {
+    if (!m_row.neverShowAgainAllowed)
+    {
         if (CWnd* box = GetDlgItem(IDC_OFFER_NEVER_SHOW_AGAIN))
             box->ShowWindow(SW_HIDE);
     }
@@ -153,7 +159,8 @@ void CDlgSpecialOffer::BringToFront()
     const HWND foreground = ::GetForegroundWindow();
     DWORD foregroundProcess = 0;
     const DWORD foregroundThread = ::GetWindowThreadProcessId(foreground, &foregroundProcess);
-    if (foreground == nullptr || foregroundProcess == ::GetCurrentProcessId()) {
+    if (foreground == nullptr || foregroundProcess == ::GetCurrentProcessId())
+    {
         ::SetForegroundWindow(m_hWnd);
         ::SetFocus(m_hWnd);
         return;
@@ -175,10 +182,13 @@ void CDlgSpecialOffer::OnBnClickedNeverShowAgain()
 
 void CDlgSpecialOffer::OnOK()
 {
-    if ((m_row.flags & kOfferFlagBuyStartsUpgrade) != 0) {
+    if ((m_row.flags & kOfferFlagBuyStartsUpgrade) != 0)
+    {
         BuildUpgradeCommandLine();
         RunUpgradeProgram();
-    } else {
+    }
+    else
+    {
         const std::wstring url = BuildSpecialOfferURL(m_row);
         OpenURL(url.c_str(), SW_SHOW, FALSE);
     }

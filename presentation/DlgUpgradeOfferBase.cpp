@@ -30,8 +30,8 @@ END_MESSAGE_MAP()
 
 CDlgUpgradeOfferBase::CDlgUpgradeOfferBase(UINT templateId, CWnd* parent) : CDialog(templateId, parent)
 {
-    const HANDLE picture = ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_OFFER_BACKGROUND),
-                                        IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
+    const HANDLE picture = ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_OFFER_BACKGROUND), IMAGE_BITMAP, 0,
+                                        0, LR_DEFAULTSIZE);
     if (picture != nullptr)
         m_background.Attach(picture);
 }
@@ -46,8 +46,10 @@ void CDlgUpgradeOfferBase::DoDataExchange(CDataExchange* dx)
     const struct {
         int id;
         CThemeButton& button;
-    } buttons[] = {{IDC_OFFER_CLOSE, m_closeButton}, {IDC_OFFER_BUY, m_buyButton}, {IDC_OFFER_UPGRADE, m_upgradeButton}};
-    for (const auto& entry : buttons) {
+    } buttons[] = {
+        {IDC_OFFER_CLOSE, m_closeButton}, {IDC_OFFER_BUY, m_buyButton}, {IDC_OFFER_UPGRADE, m_upgradeButton}};
+    for (const auto& entry : buttons)
+    {
         if (::GetDlgItem(m_hWnd, entry.id) != nullptr)
             DDX_Control(dx, entry.id, entry.button);
     }
@@ -68,7 +70,8 @@ BOOL CDlgUpgradeOfferBase::OnInitDialog()
     } glyphs[] = {{m_closeButton, IDB_GLYPH_CLOSE, kCloseGlyphKey},
                   {m_buyButton, IDB_GLYPH_BUY, kGlyphKey},
                   {m_upgradeButton, IDB_GLYPH_UPGRADE, kGlyphKey}};
-    for (const auto& glyph : glyphs) {
+    for (const auto& glyph : glyphs)
+    {
         if (glyph.button.GetSafeHwnd() != nullptr)
             glyph.button.SetBitmap(glyph.bitmap, kGlyphSize, kGlyphSize, glyph.key);
     }
@@ -84,10 +87,12 @@ void CDlgUpgradeOfferBase::SetTitleFont(CWnd* control)
 
 void CDlgUpgradeOfferBase::SetFooterFont(CWnd* control)
 {
-    if (m_footerFont.GetSafeHandle() == nullptr) {
+    if (m_footerFont.GetSafeHandle() == nullptr)
+    {
         CFont* current = control->GetFont();
         LOGFONTW description = {};
-        if (current != nullptr && current->GetLogFont(&description)) {
+        if (current != nullptr && current->GetLogFont(&description))
+        {
             CDC screen;
             screen.CreateCompatibleDC(nullptr);
             description.lfHeight = FooterFontHeight(screen.GetDeviceCaps(LOGPIXELSY));
@@ -118,7 +123,8 @@ BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
     RECT client = {};
     GetClientRect(&client);
     BITMAP size = {};
-    if (!m_background.GetBitmap(&size) || size.bmWidth <= 0 || size.bmHeight <= 0) {
+    if (!m_background.GetBitmap(&size) || size.bmWidth <= 0 || size.bmHeight <= 0)
+    {
         size.bmWidth = kDefaultPictureWidth;
         size.bmHeight = kDefaultPictureHeight;
     }
@@ -132,10 +138,13 @@ BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
     CDC source;
     if (!source.CreateCompatibleDC(dc))
         return TRUE;
-    if (CBitmap* scaled = GetScaledBackground(picture.width, picture.height, size)) {
+    if (CBitmap* scaled = GetScaledBackground(picture.width, picture.height, size))
+    {
         const CSelectObject selected(source.GetSafeHdc(), scaled->GetSafeHandle());
         dc->BitBlt(0, 0, picture.width, picture.height, &source, 0, 0, SRCCOPY);
-    } else {
+    }
+    else
+    {
         const CSelectObject selected(source.GetSafeHdc(), m_background.GetSafeHandle());
         const int previousMode = dc->SetStretchBltMode(HALFTONE);
         ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
@@ -155,13 +164,15 @@ CBitmap* CDlgUpgradeOfferBase::GetScaledBackground(int width, int height, const 
     m_scaledBackground.DeleteObject();
     if (width <= 0 || height <= 0)
         return nullptr;
-    try {
+    try
+    {
         // The picture's pixels at 32 bits, rows from the top, resampled here: the platform's halftone
         // stretch of the same picture took most of the dialog's first showing.
         CClientDC window(this);
         BITMAPINFO info = {};
         info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.bmWidth, -size.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.bmWidth) * static_cast<std::size_t>(size.bmHeight));
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.bmWidth) *
+                                          static_cast<std::size_t>(size.bmHeight));
         if (window.GetSafeHdc() == nullptr ||
             ::GetDIBits(window.GetSafeHdc(), m_background, 0, static_cast<UINT>(size.bmHeight), pixels.data(), &info,
                         DIB_RGB_COLORS) != size.bmHeight)
@@ -171,13 +182,17 @@ CBitmap* CDlgUpgradeOfferBase::GetScaledBackground(int width, int height, const 
         info.bmiHeader.biHeight = -height;
         void* bits = nullptr;
         if (scaled.empty() ||
-            !m_scaledBackground.Attach(::CreateDIBSection(window.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0)) ||
-            bits == nullptr) {
+            !m_scaledBackground.Attach(
+                ::CreateDIBSection(window.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0)) ||
+            bits == nullptr)
+        {
             m_scaledBackground.DeleteObject();
             return nullptr;
         }
         std::memcpy(bits, scaled.data(), scaled.size() * sizeof(std::uint32_t));
-    } catch (const std::bad_alloc&) {
+    }
+    catch (const std::bad_alloc&)
+    {
         return nullptr;
     }
     m_scaledSize = {width, height};

@@ -11,7 +11,8 @@ const GenericAdverMessageInfo GenericAdverMessageTable[kGenericAdverMessageCount
 
 const GenericAdverMessageInfo& GetGenericAdverMessageInfo(std::int32_t id) noexcept
 {
-    for (const GenericAdverMessageInfo& row : GenericAdverMessageTable) {
+    for (const GenericAdverMessageInfo& row : GenericAdverMessageTable)
+    {
         if (row.id == id)
             return row;
     }

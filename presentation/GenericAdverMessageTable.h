@@ -5,8 +5,7 @@
 #include <cstdint>
 
 /// One row of the generic advert message table; every text is static and owned by the table.
-struct GenericAdverMessageInfo
-{
+struct GenericAdverMessageInfo {
     std::int32_t id;                    // -1 marks the default row
     std::uint32_t buttons;              // DlgButtonFlag bits of the buttons to show
     std::uint32_t title;                // string id of the window caption

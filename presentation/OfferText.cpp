@@ -22,7 +22,10 @@ std::int64_t UnixSecondsFromFileTime(std::uint64_t fileTime) noexcept
     return static_cast<std::int64_t>(fileTime / kIntervalsPerSecond) - kSecondsFrom1601To1970;
 }
 
-bool IsDiscountPeriod(std::int64_t now) noexcept { return now < kDiscountPeriodEnd; }
+bool IsDiscountPeriod(std::int64_t now) noexcept
+{
+    return now < kDiscountPeriodEnd;
+}
 
 OfferTextChoice ChooseOfferText(std::uint32_t textId, std::uint32_t alternativeId, std::int32_t discount,
                                 std::int64_t now) noexcept
@@ -39,14 +42,20 @@ std::wstring FillDiscount(const std::wstring& text, std::int32_t discount)
     const std::wstring number = std::to_wstring(discount);
     std::wstring out;
     out.reserve(text.size() + number.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'%' && i + 1 < text.size() && text[i + 1] == L'd') {
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == L'%' && i + 1 < text.size() && text[i + 1] == L'd')
+        {
             out += number;
             ++i;
-        } else if (text[i] == L'%' && i + 1 < text.size() && text[i + 1] == L'%') {
+        }
+        else if (text[i] == L'%' && i + 1 < text.size() && text[i + 1] == L'%')
+        {
             out += L'%';
             ++i;
-        } else {
+        }
+        else
+        {
             out += text[i];
         }
     }
@@ -63,7 +72,8 @@ std::wstring RemoveDiscountItems(std::wstring text)
 std::wstring NeutraliseMarkup(const std::wstring& text)
 {
     std::wstring out = text;
-    for (wchar_t& c : out) {
+    for (wchar_t& c : out)
+    {
         if (c == L'<')
             c = L'\u2039';
         else if (c == L'>')
@@ -80,14 +90,20 @@ std::wstring ReplaceOfferPlaceholders(const std::wstring& text, const std::wstri
     std::wstring out;
     const std::wstring_view rest(text);
     std::size_t i = 0;
-    while (i < rest.size()) {
-        if (rest.substr(i).starts_with(kProduct)) {
+    while (i < rest.size())
+    {
+        if (rest.substr(i).starts_with(kProduct))
+        {
             out += safeProduct;
             i += kProduct.size();
-        } else if (rest.substr(i).starts_with(kMissingFeatures)) {
+        }
+        else if (rest.substr(i).starts_with(kMissingFeatures))
+        {
             out += safeFeatures;
             i += kMissingFeatures.size();
-        } else {
+        }
+        else
+        {
             out += rest[i++];
         }
     }

@@ -16,8 +16,7 @@ std::int64_t UnixSecondsFromFileTime(std::uint64_t fileTime) noexcept;
 bool IsDiscountPeriod(std::int64_t now) noexcept;
 
 /// The string id a control shows and whether its discount item is filled.
-struct OfferTextChoice
-{
+struct OfferTextChoice {
     std::uint32_t textId;
     bool fillDiscount;
 };
@@ -54,11 +53,13 @@ void AppendMissingFeature(std::wstring& list, const std::wstring& name);
 
 /// Character height of the 7-point footer font at the given pixels per inch (negative: a character
 /// height rather than a cell height).
-constexpr int FooterFontHeight(int pixelsPerInch) noexcept { return -(7 * pixelsPerInch) / 72; }
+constexpr int FooterFontHeight(int pixelsPerInch) noexcept
+{
+    return -(7 * pixelsPerInch) / 72;
+}
 
 /// Width and height in pixels.
-struct OfferPictureSize
-{
+struct OfferPictureSize {
     int width;
     int height;
 };

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace
-{
+namespace {
 constexpr std::uint32_t kOne = 1u << 16; // fixed point, 16 bits of fraction
 
 // Where a target row or column samples the source: the two neighbours and the weight of the second.
-struct Sample
-{
+struct Sample {
     int first;
     int second;
     std::uint32_t weight;
@@ -21,10 +19,11 @@ std::vector<Sample> SamplesFor(int sourceLength, int targetLength)
     for (int i = 0; i < targetLength; ++i)
     {
         // The centre of target pixel i, in source pixels, less half a pixel.
-        const std::int64_t centre =
-            (static_cast<std::int64_t>(2 * i + 1) * sourceLength * kOne) / (2 * static_cast<std::int64_t>(targetLength)) -
-            kOne / 2;
-        const std::int64_t clamped = std::clamp<std::int64_t>(centre, 0, static_cast<std::int64_t>(sourceLength - 1) * kOne);
+        const std::int64_t centre = (static_cast<std::int64_t>(2 * i + 1) * sourceLength * kOne) /
+                                        (2 * static_cast<std::int64_t>(targetLength)) -
+                                    kOne / 2;
+        const std::int64_t clamped =
+            std::clamp<std::int64_t>(centre, 0, static_cast<std::int64_t>(sourceLength - 1) * kOne);
         const int first = static_cast<int>(clamped >> 16);
         samples[static_cast<std::size_t>(i)] = {first, std::min(first + 1, sourceLength - 1),
                                                 static_cast<std::uint32_t>(clamped & (kOne - 1))};
@@ -57,8 +56,10 @@ std::vector<std::uint32_t> ScalePicture(const std::vector<std::uint32_t>& source
     std::size_t out = 0;
     for (const Sample& row : rows)
     {
-        const std::uint32_t* upper = source.data() + static_cast<std::size_t>(row.first) * static_cast<std::size_t>(width);
-        const std::uint32_t* lower = source.data() + static_cast<std::size_t>(row.second) * static_cast<std::size_t>(width);
+        const std::uint32_t* upper =
+            source.data() + static_cast<std::size_t>(row.first) * static_cast<std::size_t>(width);
+        const std::uint32_t* lower =
+            source.data() + static_cast<std::size_t>(row.second) * static_cast<std::size_t>(width);
         for (const Sample& column : columns)
         {
             const std::uint32_t top = Blend(upper[column.first], upper[column.second], column.weight);

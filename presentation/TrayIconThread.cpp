@@ -17,7 +17,7 @@ constexpr std::int32_t kTrayStopValueId = 95;
 constexpr std::int32_t kTrayStopValue = 2;
 constexpr UINT kBalloonTimeoutSeconds = 10;
 
-}  // namespace
+} // namespace
 
 BEGIN_MESSAGE_MAP(COfferSystemTray, CSystemTray)
     ON_WM_CREATE()
@@ -35,15 +35,20 @@ int COfferSystemTray::OnCreate(LPCREATESTRUCT cs)
 
 void COfferSystemTray::OnTimer(UINT_PTR timerId)
 {
-    if (timerId == kPolicyTimerId) {
+    if (timerId == kPolicyTimerId)
+    {
         // Asked afresh at every poll; without a provider nothing changes.
         const auto stop = GetAdvertisingPolicy().GetValue(kTrayStopValueId, kTrayStopValue);
         if (stop && *stop == kTrayStopValue)
             EndOffer();
-    } else if (timerId == kDurationTimerId) {
+    }
+    else if (timerId == kDurationTimerId)
+    {
         if (!m_bBusy)
             EndOffer();
-    } else {
+    }
+    else
+    {
         CSystemTray::OnTimer(timerId);
     }
 }
@@ -78,9 +83,7 @@ LRESULT COfferSystemTray::OnTrayNotification(WPARAM wParam, LPARAM lParam)
 
 IMPLEMENT_DYNCREATE(CTrayIconThread, CWinThread)
 
-CTrayIconThread::CTrayIconThread() : m_wndTray(*this)
-{
-}
+CTrayIconThread::CTrayIconThread() : m_wndTray(*this) {}
 
 CTrayIconThread::~CTrayIconThread() = default;
 
@@ -94,8 +97,8 @@ BOOL CTrayIconThread::InitInstance()
     LoadTranslatedString(tip, IDS_TRAY_OFFER_TIP);
     LoadTranslatedString(title, IDS_TRAY_BALLOON_TITLE);
     LoadTranslatedString(text, IDS_TRAY_BALLOON_TEXT);
-    m_icon.reset(static_cast<HICON>(::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDI_TRAY_OFFER_FRAME_A),
-                                                 IMAGE_ICON, 16, 16, 0)));
+    m_icon.reset(static_cast<HICON>(
+        ::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDI_TRAY_OFFER_FRAME_A), IMAGE_ICON, 16, 16, 0)));
     // A refused add leaves the icon pending for the taskbar; only a missing window ends the thread.
     m_wndTray.Create(nullptr, COfferSystemTray::kCallbackMessage, tip.GetString(), m_icon.get(),
                      COfferSystemTray::kIconId, FALSE, text.GetString(), title.GetString(), NIIF_INFO,
@@ -113,7 +116,8 @@ int CTrayIconThread::ExitInstance()
 {
     m_pMainWnd = nullptr;
     m_trayWindow = nullptr;
-    if (m_wndTray.m_hWnd != nullptr) {
+    if (m_wndTray.m_hWnd != nullptr)
+    {
         m_wndTray.RemoveIcon();
         m_wndTray.DestroyWindow();
     }

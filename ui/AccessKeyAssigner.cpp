@@ -33,7 +33,7 @@ bool IsAlphanumeric(wchar_t c)
     return ::GetStringTypeW(CT_CTYPE1, &c, 1, &type) && (type & (C1_ALPHA | C1_UPPER | C1_LOWER | C1_DIGIT)) != 0;
 }
 
-}  // namespace
+} // namespace
 
 void AccessKeyControl::ApplyText() const
 {
@@ -60,15 +60,18 @@ bool CAccessKeyAssigner::AssignAccessKeys()
 
 bool CAccessKeyAssigner::PreTranslateMessage(const MSG* message)
 {
-    if (message == nullptr || !m_controls || message->message != WM_SYSKEYDOWN || (::GetKeyState(VK_MENU) & 0x8000) == 0)
+    if (message == nullptr || !m_controls || message->message != WM_SYSKEYDOWN ||
+        (::GetKeyState(VK_MENU) & 0x8000) == 0)
         return false;
     const WPARAM code = message->wParam;
     if (!((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')))
         return false;
     const std::wstring key(1, AsciiToLower(static_cast<wchar_t>(code)));
-    for (const AccessKeyControl& control : *m_controls) {
+    for (const AccessKeyControl& control : *m_controls)
+    {
         const HWND window = WindowOf(control);
-        if (control.key == key && ::IsWindowVisible(window) && ::IsWindowEnabled(window)) {
+        if (control.key == key && ::IsWindowVisible(window) && ::IsWindowEnabled(window))
+        {
             MSG copy = *message;
             copy.hwnd = window;
             ::IsDialogMessageW(ParentOf(window), &copy);
@@ -89,8 +92,10 @@ bool CAccessKeyAssigner::CollectControls()
     if (!m_controls)
         return false;
     std::deque<HWND> toDescend;
-    for (HWND parent = m_window;;) {
-        for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND parent = m_window;;)
+    {
+        for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        {
             if (::GetWindow(child, GW_CHILD) != nullptr)
                 toDescend.push_back(child);
             OfferControl(child);
@@ -126,14 +131,16 @@ bool CAccessKeyAssigner::ReadControls()
     if (!m_controls)
         return false;
     bool anyExists = false;
-    for (AccessKeyControl& control : *m_controls) {
+    for (AccessKeyControl& control : *m_controls)
+    {
         const HWND window = WindowOf(control);
         if (!::IsWindow(window))
-            continue;  // destroyed meanwhile: left as it is
+            continue; // destroyed meanwhile: left as it is
         anyExists = true;
         control.style = static_cast<std::uint32_t>(::GetWindowLongPtrW(window, GWL_STYLE));
         wchar_t className[1024] = {};
-        if (::GetClassNameW(window, className, 1024) > 0) {
+        if (::GetClassNameW(window, className, 1024) > 0)
+        {
             control.className = className;
             control.kind = GetAccessKeyKind(control.className, control.style);
         }
@@ -212,7 +219,8 @@ std::wstring CAccessKeyAssigner::GetKeyBrackets()
 
 bool CAccessKeyAssigner::ApplyTexts()
 {
-    if (m_controls) {
+    if (m_controls)
+    {
         for (const AccessKeyControl& control : *m_controls)
             control.ApplyText();
     }
@@ -265,7 +273,8 @@ std::wstring CBracketAccessKeyAssigner::GetKeyBrackets()
 
 CAccessKeyAssigner* GetAccessKeyAssigner() noexcept
 {
-    switch (GetAccessKeyVariant(GetModuleLanguageCode())) {
+    switch (GetAccessKeyVariant(GetModuleLanguageCode()))
+    {
     case AccessKeyVariant::Bracket:
         return &g_bracketAccessKeyAssigner;
     case AccessKeyVariant::Parenthesis:

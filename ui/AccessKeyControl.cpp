@@ -4,8 +4,7 @@
 
 namespace {
 
-struct KindByClass
-{
+struct KindByClass {
     const wchar_t* className;
     int kind;
 };
@@ -31,7 +30,8 @@ bool SameClass(std::wstring_view a, std::wstring_view b)
 {
     if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+    {
         if (AsciiToLower(a[i]) != AsciiToLower(b[i]))
             return false;
     }
@@ -53,14 +53,15 @@ int StaticKind(std::uint32_t style)
 {
     if ((style & kStaticNoPrefix) != 0)
         return kAccessKeyOther;
-    for (const std::uint32_t type : kStaticTextTypes) {
+    for (const std::uint32_t type : kStaticTextTypes)
+    {
         if ((style & kStaticTypeMask) == type)
             return kAccessKeyStatic;
     }
     return kAccessKeyOther;
 }
 
-}  // namespace
+} // namespace
 
 int GetAccessKeyKind(std::wstring_view className, std::uint32_t style) noexcept
 {
@@ -68,7 +69,8 @@ int GetAccessKeyKind(std::wstring_view className, std::uint32_t style) noexcept
         return ButtonKind(style);
     if (SameClass(className, L"Static"))
         return StaticKind(style);
-    for (const KindByClass& row : kKindsByClass) {
+    for (const KindByClass& row : kKindsByClass)
+    {
         if (SameClass(className, row.className))
             return row.kind;
     }

@@ -13,9 +13,9 @@ using AccessKeyWindow = void*;
 
 /// The record's flag bits.
 enum AccessKeyFlag : std::uint32_t {
-    kAccessKeyVisible = 1,     ///< visible when marked
-    kAccessKeyTextSet = 2,     ///< a new text (and key) was set
-    kAccessKeyNeedsKey = 4,    ///< the control needs a key
+    kAccessKeyVisible = 1,  ///< visible when marked
+    kAccessKeyTextSet = 2,  ///< a new text (and key) was set
+    kAccessKeyNeedsKey = 4, ///< the control needs a key
 };
 
 /// The kinds of control, from the window class and style.
@@ -45,8 +45,7 @@ bool IsAccessKeyTextKind(int kind) noexcept;
 /// Tells whether a control of the kind takes its key through a label before it.
 bool IsLabelledAccessKeyKind(int kind) noexcept;
 
-struct AccessKeyControl
-{
+struct AccessKeyControl {
     explicit AccessKeyControl(AccessKeyWindow control) : window(control) {}
 
     /// Returns a copy of the key (one lower-case character, or empty).
@@ -69,6 +68,6 @@ struct AccessKeyControl
 
     // What a run needs of the window besides its texts, read with them.
     AccessKeyWindow parent = nullptr;
-    AccessKeyWindow previous = nullptr;  ///< the window before it in z-order
-    bool shown = false;                  ///< the window and its ancestors are visible
+    AccessKeyWindow previous = nullptr; ///< the window before it in z-order
+    bool shown = false;                 ///< the window and its ancestors are visible
 };

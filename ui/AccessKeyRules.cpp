@@ -29,7 +29,8 @@ bool IsBracketedKey(const std::wstring& text, std::size_t at, const std::wstring
 // (after a blank, then a hyphen, then a slash), else the chosen position itself.
 std::size_t MarkerPosition(const std::wstring& lower, std::size_t chosen)
 {
-    for (const wchar_t separator : {L' ', L'-', L'/'}) {
+    for (const wchar_t separator : {L' ', L'-', L'/'})
+    {
         const std::size_t found = lower.find(std::wstring{separator, lower[chosen]}, chosen);
         if (found != std::wstring::npos)
             return found + 1;
@@ -40,12 +41,15 @@ std::size_t MarkerPosition(const std::wstring& lower, std::size_t chosen)
 // Takes the key written in brackets in the text when it is still free; empty when there is none.
 std::wstring TakeWrittenKey(const std::wstring& text, const std::wstring& brackets, AccessKeySet& used)
 {
-    for (std::size_t at = text.find(kMarker); at != std::wstring::npos; at = text.find(kMarker, at)) {
-        if (IsDoubledMarker(text, at)) {
+    for (std::size_t at = text.find(kMarker); at != std::wstring::npos; at = text.find(kMarker, at))
+    {
+        if (IsDoubledMarker(text, at))
+        {
             at += 2;
             continue;
         }
-        if (IsBracketedKey(text, at, brackets)) {
+        if (IsBracketedKey(text, at, brackets))
+        {
             std::wstring key(1, AsciiToLower(text[at + 1]));
             if (used.insert(key).second)
                 return key;
@@ -55,13 +59,15 @@ std::wstring TakeWrittenKey(const std::wstring& text, const std::wstring& bracke
     return {};
 }
 
-}  // namespace
+} // namespace
 
 int RemoveAccessKeyMarkers(std::wstring& text)
 {
     int removed = 0;
-    for (std::size_t at = text.find(kMarker); at != std::wstring::npos; at = text.find(kMarker, at)) {
-        if (IsDoubledMarker(text, at)) {
+    for (std::size_t at = text.find(kMarker); at != std::wstring::npos; at = text.find(kMarker, at))
+    {
+        if (IsDoubledMarker(text, at))
+        {
             at += 2;
             continue;
         }
@@ -76,17 +82,25 @@ int RemoveBracketedKeys(std::wstring& text, const std::wstring& brackets, bool e
     if (brackets.size() != 2)
         return 0;
     int removed = 0;
-    for (std::size_t at = text.find(kMarker); at != std::wstring::npos; at = text.find(kMarker, at)) {
-        if (IsDoubledMarker(text, at)) {
+    for (std::size_t at = text.find(kMarker); at != std::wstring::npos; at = text.find(kMarker, at))
+    {
+        if (IsDoubledMarker(text, at))
+        {
             at += 2;
-        } else if (IsBracketedKey(text, at, brackets)) {
+        }
+        else if (IsBracketedKey(text, at, brackets))
+        {
             text.erase(at - 1, 4);
             --at;
             ++removed;
-        } else if (eraseSingleMarkers) {
+        }
+        else if (eraseSingleMarkers)
+        {
             text.erase(at, 1);
             ++removed;
-        } else {
+        }
+        else
+        {
             ++at;
         }
     }
@@ -135,7 +149,8 @@ bool IsKeyTerminator(wchar_t c)
 
 std::wstring GetFreeKey(AccessKeySet& used)
 {
-    for (wchar_t letter = L'A'; letter <= L'Z'; ++letter) {
+    for (wchar_t letter = L'A'; letter <= L'Z'; ++letter)
+    {
         if (used.insert(std::wstring(1, AsciiToLower(letter))).second)
             return std::wstring(1, letter);
     }
@@ -144,14 +159,15 @@ std::wstring GetFreeKey(AccessKeySet& used)
 
 std::size_t AssignKeys(AccessKeyOrder& records, AccessKeySet& used, const KeyTest& isValidKey)
 {
-    for (AccessKeyControl* record : records) {
+    for (AccessKeyControl* record : records)
+    {
         const std::wstring lower = ToLowerAscii(record->newText);
         std::size_t chosen = 0;
         while (chosen < lower.size() &&
                (!isValidKey(std::wstring(1, lower[chosen])) || used.count(std::wstring(1, lower[chosen])) != 0))
             ++chosen;
         if (chosen == lower.size())
-            continue;  // no free key: the text stays without a marker
+            continue; // no free key: the text stays without a marker
         const std::wstring key(1, lower[chosen]);
         std::wstring text = record->newText;
         text.insert(MarkerPosition(lower, chosen), 1, kMarker);
@@ -163,9 +179,11 @@ std::size_t AssignKeys(AccessKeyOrder& records, AccessKeySet& used, const KeyTes
 
 std::size_t AssignBracketedKeys(AccessKeyOrder& records, AccessKeySet& used, const BracketedKeyRules& rules)
 {
-    for (AccessKeyControl* record : records) {
+    for (AccessKeyControl* record : records)
+    {
         const std::wstring written = TakeWrittenKey(record->oldText, rules.brackets, used);
-        if (!written.empty()) {
+        if (!written.empty())
+        {
             record->SetNewTextAndKey(record->oldText, written);
             continue;
         }
@@ -175,7 +193,8 @@ std::size_t AssignBracketedKeys(AccessKeyOrder& records, AccessKeySet& used, con
         while (end > 0 && !rules.isAlphanumeric(text[end - 1]) && !rules.isTerminator(text[end - 1]))
             --end;
         const std::wstring key = end == 0 ? std::wstring() : rules.getFreeKey(used);
-        if (key.empty() || rules.brackets.size() != 2) {
+        if (key.empty() || rules.brackets.size() != 2)
+        {
             record->SetNewTextAndKey(text, {});
             continue;
         }
@@ -191,11 +210,13 @@ AccessKeyVariant GetAccessKeyVariant(const char* languageCode) noexcept
 {
     if (languageCode == nullptr)
         return AccessKeyVariant::Inside;
-    for (const char* bracketed : {"CHT", "CHS"}) {
+    for (const char* bracketed : {"CHT", "CHS"})
+    {
         if (AsciiCompareNoCase(languageCode, bracketed) == 0)
             return AccessKeyVariant::Bracket;
     }
-    for (const char* parenthesised : {"JPN", "KOR"}) {
+    for (const char* parenthesised : {"JPN", "KOR"})
+    {
         if (AsciiCompareNoCase(languageCode, parenthesised) == 0)
             return AccessKeyVariant::Parenthesis;
     }

@@ -59,8 +59,7 @@ using KeyTest = std::function<bool(const std::wstring&)>;
 std::size_t AssignKeys(AccessKeyOrder& records, AccessKeySet& used, const KeyTest& isValidKey = IsValidKey);
 
 /// What the bracketed way of writing keys asks of its assigner.
-struct BracketedKeyRules
-{
+struct BracketedKeyRules {
     std::wstring brackets;
     AlphanumericTest isAlphanumeric;
     std::function<bool(wchar_t)> isTerminator;

@@ -11,13 +11,15 @@ void StripMarkers(AccessKeyControl& control, const MarkerRemover& removeMarkers)
         control.SetNewTextAndKey(text, {});
 }
 
-}  // namespace
+} // namespace
 
 std::size_t MarkVisibleControls(AccessKeyControlList& controls)
 {
     std::size_t visible = 0;
-    for (AccessKeyControl& control : controls) {
-        if (control.shown) {
+    for (AccessKeyControl& control : controls)
+    {
+        if (control.shown)
+        {
             control.flags |= kAccessKeyVisible;
             ++visible;
         }
@@ -29,18 +31,25 @@ std::size_t MarkControlsNeedingKeys(AccessKeyControlList& controls, const LabelF
                                     const MarkerRemover& removeMarkers)
 {
     std::size_t count = 0;
-    for (AccessKeyControl& control : controls) {
+    for (AccessKeyControl& control : controls)
+    {
         const bool visible = (control.flags & kAccessKeyVisible) != 0;
         const int kind = control.kind;
-        if (visible && (kind == kAccessKeyPushButton || kind == kAccessKeyCheckBox || kind == kAccessKeyRadioButton)) {
+        if (visible && (kind == kAccessKeyPushButton || kind == kAccessKeyCheckBox || kind == kAccessKeyRadioButton))
+        {
             control.flags |= kAccessKeyNeedsKey;
             ++count;
-        } else if (visible && IsLabelledAccessKeyKind(kind)) {
-            if (AccessKeyControl* label = findLabel(control)) {
+        }
+        else if (visible && IsLabelledAccessKeyKind(kind))
+        {
+            if (AccessKeyControl* label = findLabel(control))
+            {
                 label->flags |= kAccessKeyNeedsKey;
                 ++count;
             }
-        } else if (IsAccessKeyTextKind(kind)) {
+        }
+        else if (IsAccessKeyTextKind(kind))
+        {
             // A hidden field's or an unknown window's "&" may be its content, not a marker.
             StripMarkers(control, removeMarkers);
         }
@@ -72,7 +81,8 @@ std::size_t OrderAndAssignKeys(AccessKeyControlList& controls, const MarkerRemov
                                const KeyAssigner& assignKeys)
 {
     AccessKeyOrder taken;
-    for (AccessKeyControl& control : controls) {
+    for (AccessKeyControl& control : controls)
+    {
         if ((control.flags & kAccessKeyNeedsKey) == 0)
             continue;
         if (control.newText.find(L'&') != std::wstring::npos)
@@ -80,9 +90,10 @@ std::size_t OrderAndAssignKeys(AccessKeyControlList& controls, const MarkerRemov
         taken.push_back(&control);
     }
     // Within each run of one parent the shortest texts choose first: they have the fewest letters.
-    for (auto run = taken.begin(); run != taken.end();) {
-        const auto end = std::find_if(run, taken.end(),
-                                      [run](const AccessKeyControl* control) { return control->parent != (*run)->parent; });
+    for (auto run = taken.begin(); run != taken.end();)
+    {
+        const auto end = std::find_if(
+            run, taken.end(), [run](const AccessKeyControl* control) { return control->parent != (*run)->parent; });
         std::stable_sort(run, end, [](const AccessKeyControl* a, const AccessKeyControl* b) {
             return a->newText.size() < b->newText.size();
         });

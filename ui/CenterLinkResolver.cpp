@@ -29,8 +29,8 @@ std::optional<std::wstring> CCenterLinkResolver::Resolve(std::int32_t topic)
 std::optional<std::wstring> CCenterLinkResolver::Resolve(std::int32_t topic, const wchar_t* language)
 {
     m_com.Ensure();
-    if (!m_center
-        && FAILED(::CoCreateInstance(CLSID_Brenthax, nullptr, CLSCTX_INPROC_SERVER, IID_IBrenthax, m_center.PutVoid())))
+    if (!m_center &&
+        FAILED(::CoCreateInstance(CLSID_Brenthax, nullptr, CLSCTX_INPROC_SERVER, IID_IBrenthax, m_center.PutVoid())))
         return std::nullopt;
     if (!m_center)
         return std::nullopt;

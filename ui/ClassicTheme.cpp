@@ -8,10 +8,7 @@ namespace {
 // Puts the DC's text colour and background mode back when a paint ends.
 class TextLookRestorer {
 public:
-    explicit TextLookRestorer(HDC dc) noexcept
-        : m_dc(dc), m_colour(::GetTextColor(dc)), m_mode(::GetBkMode(dc))
-    {
-    }
+    explicit TextLookRestorer(HDC dc) noexcept : m_dc(dc), m_colour(::GetTextColor(dc)), m_mode(::GetBkMode(dc)) {}
     ~TextLookRestorer()
     {
         ::SetTextColor(m_dc, m_colour);
@@ -31,17 +28,19 @@ void PaintPushFrame(HDC dc, RECT& rect, bool pushed)
     ::DrawFrameControl(dc, &rect, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
 }
 
-}  // namespace
+} // namespace
 
 int CClassicThemeDrawer::PaintBackground(HDC dc, int drawState, const RECT* rect, const RECT* /*clip*/)
 {
     if (dc == nullptr || rect == nullptr)
         return 1;
     RECT area = *rect;
-    switch (m_classId) {
+    switch (m_classId)
+    {
     case kThemeClassPushButton:
     case kThemeClassToolbarButton:
-        if (drawState == kDrawStateDefault) {
+        if (drawState == kDrawStateDefault)
+        {
             // The default button's black outline, then the frame inside it.
             ::FrameRect(dc, &area, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
             ::InflateRect(&area, -1, -1);
@@ -78,8 +77,8 @@ int CClassicThemeDrawer::PaintText(HDC dc, int drawState, const wchar_t* text, i
     return 0;
 }
 
-int CClassicThemeDrawer::PaintEdge(HDC /*dc*/, int /*drawState*/, const RECT* /*rect*/, UINT /*edge*/,
-                                   UINT /*flags*/, RECT* /*content*/)
+int CClassicThemeDrawer::PaintEdge(HDC /*dc*/, int /*drawState*/, const RECT* /*rect*/, UINT /*edge*/, UINT /*flags*/,
+                                   RECT* /*content*/)
 {
     return 0;
 }
@@ -91,7 +90,5 @@ BOOL CClassicThemeDrawer::IsThemed(HWND /*window*/)
 
 std::unique_ptr<CThemeDrawer> CClassicThemeApi::CreateDrawer(HWND /*window*/, int classId)
 {
-    return NoThrow(nullptr, [&] {
-        return std::make_unique<CClassicThemeDrawer>(classId);
-    });
+    return NoThrow(nullptr, [&] { return std::make_unique<CClassicThemeDrawer>(classId); });
 }

@@ -148,8 +148,7 @@ const ColorNameInfo ColorNameTable[kColorNameCount] = {
     {Rgb(0x8B, 0xCD, 0x32), L"YellowGreen"},
 };
 
-namespace
-{
+namespace {
 int HexDigit(wchar_t c)
 {
     if (c >= L'0' && c <= L'9')

@@ -17,8 +17,7 @@ constexpr ColorRef Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 }
 
 /// One row of the colour-name table.
-struct ColorNameInfo
-{
+struct ColorNameInfo {
     ColorRef color;
     const wchar_t* name;
 };

@@ -29,7 +29,8 @@ bool IsHelpWindow(HWND window)
 bool IsInsideHelpWindow(HWND window)
 {
     for (HWND child = window, parent = ::GetParent(window); parent != nullptr && ::IsChild(parent, child);
-         child = parent, parent = ::GetParent(parent)) {
+         child = parent, parent = ::GetParent(parent))
+    {
         if (IsHelpWindow(parent))
             return true;
     }
@@ -44,13 +45,14 @@ CString SymbolOf(std::uint32_t id)
     return symbol;
 }
 
-}  // namespace
+} // namespace
 
 std::uint32_t LookupHelpId(std::uint32_t controlId, const DWORD* table) noexcept
 {
     if (table == nullptr)
         return 0;
-    for (const DWORD* pair = table; pair[0] != 0 && pair[1] != 0; pair += 2) {
+    for (const DWORD* pair = table; pair[0] != 0 && pair[1] != 0; pair += 2)
+    {
         if (pair[0] == controlId)
             return pair[1];
     }
@@ -78,7 +80,8 @@ std::wstring GetHelpNoteText(CHelpPopupWnd& popup, std::uint32_t helpId, bool tr
 BOOL ShowRequestNote(const HELPINFO& info, const DWORD* table, bool translated)
 {
     const std::uint32_t helpId = LookupHelpId(static_cast<std::uint32_t>(info.iCtrlId), table);
-    if (helpId == 0) {
+    if (helpId == 0)
+    {
         ShowMissingControlHelp(info.iCtrlId);
         return TRUE;
     }
@@ -105,11 +108,13 @@ void ShowContextMenuNote(const CWnd& owner, CWnd* window, CPoint point, const DW
 
 bool AnswerBeforeNote(const HELPINFO& info, const DWORD* table)
 {
-    if (IsHelpDiagnosticKeyDown()) {
+    if (IsHelpDiagnosticKeyDown())
+    {
         ShowHelpDiagnostic(info);
         return true;
     }
-    if ((static_cast<std::uint32_t>(info.iCtrlId) & kMissingHelpIdMark) != 0) {
+    if ((static_cast<std::uint32_t>(info.iCtrlId) & kMissingHelpIdMark) != 0)
+    {
         EndApplicationHelpMode();
         return true;
     }
@@ -145,12 +150,15 @@ void ShowHelpDiagnostic(const HELPINFO& info)
 
     const auto id = static_cast<std::uint32_t>(info.iCtrlId);
     CString message;
-    if ((id & kMissingHelpIdMark) != 0) {
+    if ((id & kMissingHelpIdMark) != 0)
+    {
         const std::uint32_t resourceId = id & ~kMissingHelpIdMark;
         message.Format(L"Fehler! Die Hilfe-Tabelle im Quellcode ist "
                        L"unvollst\u00E4ndig.\nRes-ID:0x%lX\nRes-Symbol-Name: %s",
                        static_cast<unsigned long>(resourceId), static_cast<const wchar_t*>(SymbolOf(resourceId)));
-    } else {
+    }
+    else
+    {
         message.Format(L"Hilfe-Anforderung:\nID:0x%lX Cmd: 0x%X\nHilfe-Symbol-Name: %s", static_cast<unsigned long>(id),
                        static_cast<unsigned>(info.iContextType), static_cast<const wchar_t*>(SymbolOf(id)));
     }

@@ -7,8 +7,7 @@
 #include <string_view>
 
 /// A decimal as read from the front of a text.
-struct DecimalText
-{
+struct DecimalText {
     bool negative = false;
     bool hasDigits = false;
     /// The digits' value, held at the cap once it would pass it.

@@ -29,8 +29,10 @@ bool ButtonRowNeedsLayout(const std::vector<RowButton>& buttons, bool force)
 {
     if (force)
         return true;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+    {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+        {
             if (buttons[i].flag != buttons[j].flag && ButtonsOverlap(buttons[i].rect, buttons[j].rect))
                 return true;
         }
@@ -45,16 +47,20 @@ std::vector<std::optional<LayoutRect>> PlaceButtonRow(const std::vector<LayoutRe
     // The first reference is a point; afterwards the last button that moved.
     const int startX = dialog.right - kButtonRowRightMargin;
     LayoutRect reference = {startX, 0, startX, dialog.bottom - kButtonRowBottomMargin};
-    for (const LayoutRect& button : buttons) {
+    for (const LayoutRect& button : buttons)
+    {
         LayoutRect moved;
         moved.right = reference.left - kButtonRowGap;
         moved.left = moved.right - button.Width();
         moved.bottom = reference.bottom;
         moved.top = moved.bottom - button.Height();
-        if (moved.left > dialog.left && moved.top > dialog.top) {
+        if (moved.left > dialog.left && moved.top > dialog.top)
+        {
             placed.emplace_back(moved);
             reference = moved;
-        } else {
+        }
+        else
+        {
             placed.emplace_back(std::nullopt);
         }
     }

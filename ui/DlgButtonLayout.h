@@ -17,8 +17,7 @@ inline constexpr int kButtonRowBottomMargin = 13;
 inline constexpr int kButtonRowGap = 11;
 
 /// A candidate of the row: its flag and its rectangle in dialog client coordinates.
-struct RowButton
-{
+struct RowButton {
     std::uint32_t flag;
     LayoutRect rect;
 };

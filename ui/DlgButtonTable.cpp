@@ -29,7 +29,8 @@ void GetDlgButtonTable(const DlgButtonInfo** table, int* count) noexcept
 
 const DlgButtonInfo& FindDlgButtonRow(std::uint32_t flag) noexcept
 {
-    for (const DlgButtonInfo& row : kDlgButtonTable) {
+    for (const DlgButtonInfo& row : kDlgButtonTable)
+    {
         if (row.flag == flag)
             return row;
     }

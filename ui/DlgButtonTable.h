@@ -19,8 +19,7 @@ enum DlgButtonFlag : std::uint32_t {
 };
 
 /// One row of the button table; a disabled bitmap id of 0 means none.
-struct DlgButtonInfo
-{
+struct DlgButtonInfo {
     std::uint32_t flag;
     std::uint32_t controlId;
     std::uint32_t bitmapId;

@@ -33,7 +33,7 @@ BoxRect ToBoxRect(const RECT& rect)
     return BoxRect{rect.left, rect.top, rect.right, rect.bottom};
 }
 
-}  // namespace
+} // namespace
 
 BEGIN_MESSAGE_MAP(CDlgNeverShowAgain, CDialog)
     ON_WM_CREATE()
@@ -67,7 +67,8 @@ int CDlgNeverShowAgain::DoMessageBox(const wchar_t* text, UINT type, UINT helpId
     if (m_remember)
         return m_answer;
     CString shown(text);
-    if (m_markupWanted) {
+    if (m_markupWanted)
+    {
         NeverShowAgainTexts texts = SplitNeverShowAgainText(shown.GetStdString());
         m_markupText = CString(std::move(texts.markup));
         m_plainText = CString(std::move(texts.plain));
@@ -127,7 +128,8 @@ LRESULT CDlgNeverShowAgain::HandleInitDialog(WPARAM /*wParam*/, LPARAM /*lParam*
 
 void CDlgNeverShowAgain::AttachMarkupStatic()
 {
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
         if (TextOf(child) != m_plainText)
             continue;
         if (m_markupStatic.SubclassWindow(child))
@@ -155,7 +157,8 @@ void CDlgNeverShowAgain::AddCheckBox()
     // The box's buttons where the system put them.
     std::vector<std::pair<HWND, RECT>> buttons;
     std::optional<int> buttonsTop;
-    for (const int id : kBoxButtons) {
+    for (const int id : kBoxButtons)
+    {
         const HWND button = ::GetDlgItem(m_hWnd, id);
         if (button == nullptr)
             continue;
@@ -174,7 +177,8 @@ void CDlgNeverShowAgain::AddCheckBox()
 
     RECT window{};
     GetWindowRect(&window);
-    if (layout.widen > 0) {
+    if (layout.widen > 0)
+    {
         window.right += layout.widen;
         SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

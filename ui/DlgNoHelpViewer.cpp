@@ -11,7 +11,7 @@ namespace {
 // The web-link topic of the help pages.
 constexpr long kHelpTopic = 52;
 
-}  // namespace
+} // namespace
 
 CDlgNoHelpViewer::CDlgNoHelpViewer(CWnd* parent) : CDialog(IDD_NO_HELP_VIEWER, parent) {}
 

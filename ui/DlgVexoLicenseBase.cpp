@@ -15,7 +15,10 @@ namespace {
 constexpr int kDefaultBannerWidth = 194;
 constexpr int kDefaultBannerHeight = 338;
 
-LayoutRect ToLayout(const RECT& r) noexcept { return {r.left, r.top, r.right, r.bottom}; }
+LayoutRect ToLayout(const RECT& r) noexcept
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
 
 } // namespace
 
@@ -48,17 +51,28 @@ CDlgVexoLicenseBase::~CDlgVexoLicenseBase()
 
 CThemeButton* CDlgVexoLicenseBase::GetButtonByFlag(std::uint32_t flag) noexcept
 {
-    switch (flag) {
-    case DlgButtonNext: return &m_nextButton;
-    case DlgButtonBack: return &m_backButton;
-    case DlgButtonCancel: return &m_cancelButton;
-    case DlgButtonBuyNow: return &m_buyNowButton;
-    case DlgButtonDownload: return &m_downloadButton;
-    case DlgButtonUpgrade: return &m_upgradeButton;
-    case DlgButtonInstall: return &m_installButton;
-    case DlgButtonOK: return &m_okButton;
-    case DlgButtonClose: return &m_closeButton;
-    default: return nullptr;
+    switch (flag)
+    {
+    case DlgButtonNext:
+        return &m_nextButton;
+    case DlgButtonBack:
+        return &m_backButton;
+    case DlgButtonCancel:
+        return &m_cancelButton;
+    case DlgButtonBuyNow:
+        return &m_buyNowButton;
+    case DlgButtonDownload:
+        return &m_downloadButton;
+    case DlgButtonUpgrade:
+        return &m_upgradeButton;
+    case DlgButtonInstall:
+        return &m_installButton;
+    case DlgButtonOK:
+        return &m_okButton;
+    case DlgButtonClose:
+        return &m_closeButton;
+    default:
+        return nullptr;
     }
 }
 
@@ -72,7 +86,8 @@ void CDlgVexoLicenseBase::DoDataExchange(CDataExchange* dx)
                    {IDC_BUTTON_BUY_NOW, m_buyNowButton},  {IDC_BUTTON_DOWNLOAD, m_downloadButton},
                    {IDC_BUTTON_UPGRADE, m_upgradeButton}, {IDC_BUTTON_INSTALL, m_installButton},
                    {IDC_BUTTON_CLOSE, m_closeButton}};
-    for (const auto& entry : buttons) {
+    for (const auto& entry : buttons)
+    {
         if (::GetDlgItem(m_hWnd, entry.id) != nullptr)
             DDX_Control(dx, entry.id, entry.button);
     }
@@ -82,14 +97,15 @@ BOOL CDlgVexoLicenseBase::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_banner.DeleteObject();
-    const HANDLE banner = ::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_bannerId), IMAGE_BITMAP, 0, 0,
-                                       LR_DEFAULTSIZE);
+    const HANDLE banner =
+        ::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_bannerId), IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE);
     if (banner != nullptr)
         m_banner.Attach(banner);
     const DlgButtonInfo* table = nullptr;
     int count = 0;
     GetDlgButtonTable(&table, &count);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         CThemeButton* button = GetButtonByFlag(table[i].flag);
         if (button == nullptr || button->GetSafeHwnd() == nullptr)
             continue;
@@ -104,7 +120,8 @@ void CDlgVexoLicenseBase::SetBoldFont(CWnd* control)
 {
     if (control == nullptr)
         return;
-    if (!m_boldFontMade) {
+    if (!m_boldFontMade)
+    {
         if (!m_boldFont.CreateWeightedCopy(control->GetFont(), FW_BOLD))
             return;
         m_boldFontMade = TRUE;
@@ -116,7 +133,8 @@ void CDlgVexoLicenseBase::SetBoldTitles(CWnd* window)
 {
     if (window == nullptr)
         return;
-    for (const int id : {IDC_TITLE_1, IDC_TITLE_2, IDC_TITLE_3}) {
+    for (const int id : {IDC_TITLE_1, IDC_TITLE_2, IDC_TITLE_3})
+    {
         if (CWnd* title = window->GetDlgItem(id))
             SetBoldFont(title);
     }
@@ -145,7 +163,8 @@ BOOL CDlgVexoLicenseBase::OnEraseBkgnd(CDC* dc)
     placeholder->GetWindowRect(&place);
     ScreenToClient(&place);
     BITMAP size = {};
-    if (!m_banner.GetBitmap(&size) || size.bmWidth <= 0 || size.bmHeight <= 0) {
+    if (!m_banner.GetBitmap(&size) || size.bmWidth <= 0 || size.bmHeight <= 0)
+    {
         size.bmWidth = kDefaultBannerWidth;
         size.bmHeight = kDefaultBannerHeight;
     }
@@ -156,7 +175,8 @@ BOOL CDlgVexoLicenseBase::OnEraseBkgnd(CDC* dc)
     // Scaled to the place's width, unscaled in height; only rows the bitmap has are read, and a
     // taller place shows white below the banner.
     const int rows = std::min(placeHeight, static_cast<int>(size.bmHeight));
-    if (rows < placeHeight) {
+    if (rows < placeHeight)
+    {
         const RECT below = {place.left, place.top + rows, place.right, place.bottom};
         dc->FillSolidRect(&below, RGB(255, 255, 255));
     }
@@ -179,7 +199,8 @@ void CDlgVexoLicenseBase::LayoutButtons()
 {
     std::vector<RowButton> candidates;
     std::vector<CThemeButton*> windows;
-    for (const std::uint32_t flag : m_buttonOrder) {
+    for (const std::uint32_t flag : m_buttonOrder)
+    {
         CThemeButton* button = GetButtonByFlag(flag);
         if (button == nullptr || button->GetSafeHwnd() == nullptr)
             continue;
@@ -199,7 +220,8 @@ void CDlgVexoLicenseBase::LayoutButtons()
     for (const RowButton& candidate : candidates)
         rects.push_back(candidate.rect);
     const std::vector<std::optional<LayoutRect>> placed = PlaceButtonRow(rects, ToLayout(outer));
-    for (std::size_t i = 0; i < placed.size(); ++i) {
+    for (std::size_t i = 0; i < placed.size(); ++i)
+    {
         if (placed[i])
             windows[i]->MoveWindow(placed[i]->left, placed[i]->top, placed[i]->Width(), placed[i]->Height(), TRUE);
     }

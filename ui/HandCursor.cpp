@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 constexpr UINT kWindowsDirectoryCapacity = 1040;
 constexpr WORD kHandCursorId = 106;
 } // namespace
@@ -21,7 +20,8 @@ CIconHandle LoadHandCursor() noexcept
     const UINT length = ::GetWindowsDirectoryW(directory, kWindowsDirectoryCapacity);
     if (length == 0 || length >= kWindowsDirectoryCapacity)
         return CIconHandle();
-    try {
+    try
+    {
         const std::wstring path = std::wstring(directory, length) + L"\\winhlp32.exe";
         // Only its resources are wanted: nothing of the program runs.
         const UniqueLibrary program(::LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
@@ -29,7 +29,9 @@ CIconHandle LoadHandCursor() noexcept
             return CIconHandle();
         // The copy belongs to the caller, so the library can go.
         return CopyOwnCursor(::LoadCursorW(program.get(), MAKEINTRESOURCEW(kHandCursorId)));
-    } catch (...) {
+    }
+    catch (...)
+    {
         return CIconHandle();
     }
 }

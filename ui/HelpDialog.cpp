@@ -11,12 +11,12 @@
 IMPLEMENT_DYNAMIC(CHelpDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CHelpDialog, CDialog)
-ON_WM_HELPINFO()
-ON_WM_CONTEXTMENU()
-ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
-ON_WM_SHOWWINDOW()
-ON_MESSAGE(WM_KIT_ASSIGN_ACCESS_KEYS, OnAssignAccessKeys)
-ON_WM_DESTROY()
+    ON_WM_HELPINFO()
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+    ON_WM_SHOWWINDOW()
+    ON_MESSAGE(WM_KIT_ASSIGN_ACCESS_KEYS, OnAssignAccessKeys)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CAccessKeyAssigner* CHelpDialog::s_accessKeyAssigner = nullptr;
@@ -26,7 +26,7 @@ namespace {
 // Any of WS_BORDER, WS_THICKFRAME and DS_MODALFRAME.
 constexpr DWORD kFrameStyles = 0x00840080;
 
-}  // namespace
+} // namespace
 
 CHelpDialog::CHelpDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 

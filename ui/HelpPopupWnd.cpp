@@ -17,13 +17,13 @@
 #include <optional>
 
 BEGIN_MESSAGE_MAP(CHelpPopupWnd, CWnd)
-ON_WM_PAINT()
-ON_WM_LBUTTONDOWN()
-ON_WM_KEYDOWN()
-ON_WM_KILLFOCUS()
-ON_WM_ACTIVATE()
-ON_WM_CAPTURECHANGED()
-ON_WM_MOUSEMOVE()
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_KEYDOWN()
+    ON_WM_KILLFOCUS()
+    ON_WM_ACTIVATE()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -58,7 +58,7 @@ LOGFONTW BodyFont()
     return metrics.lfStatusFont;
 }
 
-}  // namespace
+} // namespace
 
 CHelpPopupWnd::CHelpPopupWnd(BOOL captureMode) : m_captureMode(captureMode) {}
 
@@ -66,7 +66,8 @@ CHelpPopupWnd::~CHelpPopupWnd() = default;
 
 CHelpPopupWnd* CHelpPopupWnd::GetInstance() noexcept
 {
-    if (t_instance == nullptr) {
+    if (t_instance == nullptr)
+    {
         t_instance = new (std::nothrow) CHelpPopupWnd(FALSE);
         if (t_instance != nullptr)
             SetHelpNoteCleanup(&CleanUpThreadNote);
@@ -106,7 +107,8 @@ void CHelpPopupWnd::RemoveHelpWindow(HWND window) noexcept
 
 BOOL CHelpPopupWnd::ShowText(const std::wstring& text, int x, int y, CDC* dc)
 {
-    if (m_hWnd == nullptr) {
+    if (m_hWnd == nullptr)
+    {
         const DWORD exStyle = WS_EX_TOOLWINDOW | (m_captureMode ? WS_EX_TOPMOST : 0);
         if (!CreateEx(exStyle, nullptr, nullptr, kPopupStyle, 100, 100, 100, 100, nullptr, nullptr))
             return TRUE;
@@ -175,7 +177,8 @@ void CHelpPopupWnd::FilterMessage(const MSG* msg)
 {
     if (msg == nullptr)
         return;
-    switch (msg->message) {
+    switch (msg->message)
+    {
     case WM_MOVE:
     case WM_SIZE:
     case WM_ACTIVATE:
@@ -204,7 +207,8 @@ std::wstring CHelpPopupWnd::GetHelpText(std::uint32_t helpId)
     const WORD resourceId = g_helpTextResourceId.load();
     const HMODULE module = framework::GetResourceModule();
     if (HRSRC found = resourceId != 0 ? ::FindResourceW(module, MAKEINTRESOURCEW(resourceId), L"BINHELP") : nullptr;
-        found != nullptr) {
+        found != nullptr)
+    {
         const DWORD size = ::SizeofResource(module, found);
         const HGLOBAL loaded = ::LoadResource(module, found);
         if (loaded != nullptr)
@@ -221,9 +225,12 @@ std::wstring CHelpPopupWnd::GetHelpText(std::uint32_t helpId)
 
 BOOL CHelpPopupWnd::PreCreateWindow(CREATESTRUCTW& cs)
 {
-    try {
+    try
+    {
         cs.lpszClass = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_INFOBK));
-    } catch (const CResourceException&) {
+    }
+    catch (const CResourceException&)
+    {
         AfxMessageBox(L"Couldn't register class! (Already registered?)");
     }
     return CWnd::PreCreateWindow(cs);
@@ -231,7 +238,8 @@ BOOL CHelpPopupWnd::PreCreateWindow(CREATESTRUCTW& cs)
 
 BOOL CHelpPopupWnd::PreTranslateMessage(MSG* msg)
 {
-    if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
+    if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE)
+    {
         Hide();
         return TRUE;
     }
@@ -331,9 +339,11 @@ namespace {
 BOOL FindSymbolInFile(std::FILE* file, std::uint32_t helpId, CString& symbol)
 {
     char line[1024];
-    while (std::fgets(line, sizeof(line), file) != nullptr) {
+    while (std::fgets(line, sizeof(line), file) != nullptr)
+    {
         std::string found;
-        if (MatchHelpSymbolLine(line, helpId, found)) {
+        if (MatchHelpSymbolLine(line, helpId, found))
+        {
             symbol = CString(std::wstring(found.begin(), found.end()).c_str());
             return TRUE;
         }
@@ -346,19 +356,21 @@ struct FileCloser {
 };
 using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
-}  // namespace
+} // namespace
 
 BOOL LookupHelpSymbol(std::uint32_t helpId, CString& symbol, const wchar_t* path)
 {
     const std::wstring fileName = path != nullptr ? path : L"..\\..\\VEXO\\hlp\\Vexo.hm";
     UniqueFile file(_wfopen(fileName.c_str(), L"rt"));
-    if (file == nullptr) {
+    if (file == nullptr)
+    {
         // The program's folder: the executable's, not the module's.
         wchar_t program[1040] = {};
         const DWORD length = ::GetModuleFileNameW(nullptr, program, 1039);
         if (length == 0 || length >= 1039)
             return FALSE;
-        for (const std::wstring& candidate : HelpSymbolFallbackPaths(fileName, program)) {
+        for (const std::wstring& candidate : HelpSymbolFallbackPaths(fileName, program))
+        {
             file.reset(_wfopen(candidate.c_str(), L"rt"));
             if (file != nullptr)
                 break;

@@ -13,14 +13,14 @@
 IMPLEMENT_DYNCREATE(CHelpPropertyPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CHelpPropertyPage, CPropertyPage)
-ON_WM_HELPINFO()
-ON_WM_CONTEXTMENU()
-ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
-ON_WM_SHOWWINDOW()
-ON_MESSAGE(WM_KIT_ASSIGN_ACCESS_KEYS, OnAssignAccessKeys)
-ON_MESSAGE(WM_KIT_QUERY_ACCESS_KEY, OnQueryAccessKeyControl)
-ON_WM_CREATE()
-ON_WM_DESTROY()
+    ON_WM_HELPINFO()
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+    ON_WM_SHOWWINDOW()
+    ON_MESSAGE(WM_KIT_ASSIGN_ACCESS_KEYS, OnAssignAccessKeys)
+    ON_MESSAGE(WM_KIT_QUERY_ACCESS_KEY, OnQueryAccessKeyControl)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CAccessKeyAssigner* CHelpPropertyPage::s_accessKeyAssigner = nullptr;
@@ -29,8 +29,7 @@ CHelpPropertyPage::CHelpPropertyPage(UINT templateId, UINT captionId) : CPropert
 
 CHelpPropertyPage::CHelpPropertyPage(const wchar_t* templateName, UINT captionId)
     : CPropertyPage(templateName, captionId)
-{
-}
+{}
 
 CHelpPropertyPage::~CHelpPropertyPage()
 {

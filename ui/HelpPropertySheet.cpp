@@ -14,26 +14,24 @@
 IMPLEMENT_DYNCREATE(CHelpPropertySheet, CPropertySheet)
 
 BEGIN_MESSAGE_MAP(CHelpPropertySheet, CPropertySheet)
-ON_WM_HELPINFO()
-ON_WM_CONTEXTMENU()
-ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
-ON_WM_SHOWWINDOW()
-ON_MESSAGE(WM_KIT_ASSIGN_ACCESS_KEYS, OnAssignAccessKeys)
-ON_NOTIFY_EX_RANGE(TCN_SELCHANGE, 1, 0xFFFF, OnTabSelChange)
-ON_WM_DESTROY()
+    ON_WM_HELPINFO()
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+    ON_WM_SHOWWINDOW()
+    ON_MESSAGE(WM_KIT_ASSIGN_ACCESS_KEYS, OnAssignAccessKeys)
+    ON_NOTIFY_EX_RANGE(TCN_SELCHANGE, 1, 0xFFFF, OnTabSelChange)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CAccessKeyAssigner* CHelpPropertySheet::s_accessKeyAssigner = nullptr;
 
 CHelpPropertySheet::CHelpPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
     : CPropertySheet(captionId, parent, selectPage)
-{
-}
+{}
 
 CHelpPropertySheet::CHelpPropertySheet(const wchar_t* caption, CWnd* parent, UINT selectPage)
     : CPropertySheet(caption, parent, selectPage)
-{
-}
+{}
 
 CHelpPropertySheet::~CHelpPropertySheet()
 {
@@ -60,13 +58,15 @@ BOOL CHelpPropertySheet::ShowTabHelp(HWND window, const POINT* point)
     if (tabs == nullptr || window != tabs)
         return FALSE;
     int index = -1;
-    if (point != nullptr) {
+    if (point != nullptr)
+    {
         TCHITTESTINFO hit = {};
         hit.pt = *point;
         ::ScreenToClient(tabs, &hit.pt);
         index = static_cast<int>(::SendMessageW(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
     }
-    if (index < 0) {
+    if (index < 0)
+    {
         const HWND focus = ::GetFocus();
         if (focus == nullptr || (focus != tabs && !::IsChild(tabs, focus)))
             return FALSE;
@@ -83,9 +83,12 @@ BOOL CHelpPropertySheet::ShowTabHelp(HWND window, const POINT* point)
     if (popup == nullptr)
         return FALSE;
     POINT at = {};
-    if (point != nullptr) {
+    if (point != nullptr)
+    {
         at = *point;
-    } else {
+    }
+    else
+    {
         // No point (command help from the keyboard): below the tab.
         RECT tab = {};
         ::SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
@@ -114,7 +117,8 @@ void CHelpPropertySheet::OnContextMenu(CWnd* window, CPoint point)
     if (window == nullptr || window->GetSafeHwnd() == m_hWnd || GetHelpIDs() == nullptr ||
         CHelpPopupWnd::GetInstance() == nullptr)
         return;
-    if (point.x == -1 && point.y == -1) {
+    if (point.x == -1 && point.y == -1)
+    {
         // A keyboard request: the selected tab, placed below it.
         ShowTabHelp(window->GetSafeHwnd(), nullptr);
         return;

@@ -22,7 +22,8 @@ std::optional<std::uint32_t> ReadNumber(std::string_view digits, unsigned base)
 {
     std::uint64_t value = 0;
     std::size_t used = 0;
-    for (const char c : digits) {
+    for (const char c : digits)
+    {
         unsigned digit = 0;
         if (c >= '0' && c <= '9')
             digit = static_cast<unsigned>(c - '0');
@@ -52,7 +53,7 @@ std::optional<std::uint32_t> TokenNumber(std::string_view token)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 bool CHelpTextTable::Load(const void* data, std::size_t size)
 {
@@ -67,7 +68,8 @@ bool CHelpTextTable::Load(const void* data, std::size_t size)
 
     const std::uint64_t count = ReadU32(bytes + 8);
     std::uint64_t read = 0;
-    for (; read < count && kHeaderSize + (read + 1) * kEntrySize <= size; ++read) {
+    for (; read < count && kHeaderSize + (read + 1) * kEntrySize <= size; ++read)
+    {
         const unsigned char* entry = bytes + kHeaderSize + read * kEntrySize;
         const auto offset = static_cast<std::int32_t>(ReadU32(entry + 4));
         if (offset < 0 || static_cast<std::uint64_t>(offset) >= size)
@@ -114,10 +116,12 @@ bool MatchHelpSymbolLine(std::string_view line, std::uint32_t helpId, std::strin
     constexpr std::string_view separators = " \t\r\n=;,:";
     std::string_view previous;
     std::size_t pos = 0;
-    while ((pos = line.find_first_not_of(separators, pos)) != std::string_view::npos) {
+    while ((pos = line.find_first_not_of(separators, pos)) != std::string_view::npos)
+    {
         const std::size_t end = std::min(line.find_first_of(separators, pos), line.size());
         const std::string_view token = line.substr(pos, end - pos);
-        if (const auto value = TokenNumber(token); value && *value == helpId) {
+        if (const auto value = TokenNumber(token); value && *value == helpId)
+        {
             symbol.assign(previous);
             return true;
         }

@@ -27,7 +27,8 @@ void CHyperLink::PreSubclassWindow()
 BOOL CHyperLink::SetWebLink(long topicId, const wchar_t* language)
 {
     std::optional<std::wstring> url;
-    if (language != nullptr) {
+    if (language != nullptr)
+    {
         CCenterLinkResolver resolver;
         url = resolver.Resolve(topicId, language);
     }

@@ -19,8 +19,7 @@ BEGIN_MESSAGE_MAP(CHyperLinkButton, CLinkWindow<CButton>)
     ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
-namespace
-{
+namespace {
 /// The window's rectangle in its parent's client coordinates.
 RECT RectInParent(const CWnd& window)
 {
@@ -51,7 +50,8 @@ BOOL CHyperLinkButton::SetWebLink(long topicId, const wchar_t* language)
     const HRESULT hr = (language == nullptr || code) ? QueryWebLinkURL(topicId, code.get(), &text, CLSCTX_INPROC_SERVER)
                                                      : E_OUTOFMEMORY;
     const UniqueBstr url(text);
-    if (FAILED(hr)) {
+    if (FAILED(hr))
+    {
         // No link rather than the caption taken as one.
         SetURL(CString());
         return FALSE;
@@ -76,12 +76,15 @@ void CHyperLinkButton::SizeToText()
     RECT rect = m_layoutRect;
     CString text;
     GetWindowText(text);
-    if (m_textAlignment & BS_MULTILINE) {
+    if (m_textAlignment & BS_MULTILINE)
+    {
         // Measured in the font it is drawn in.
         CClientDC dc(this);
         const CSelectObject font(dc.GetSafeHdc(), reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
         dc.DrawText(text, &rect, DT_CALCRECT | DT_WORDBREAK);
-    } else {
+    }
+    else
+    {
         const CSize size = m_link.MeasureText(text);
         const LinkRect sized =
             SizeLinkButton({rect.left, rect.top, rect.right, rect.bottom}, m_textAlignment, size.cx, size.cy);
@@ -104,7 +107,8 @@ void CHyperLinkButton::DrawItem(LPDRAWITEMSTRUCT item)
         format |= DT_CENTER;
     RECT rect = item->rcItem;
     dc.DrawText(text, &rect, format);
-    if ((item->itemAction & (ODA_FOCUS | ODA_DRAWENTIRE)) != 0 && (item->itemState & ODS_FOCUS) != 0) {
+    if ((item->itemAction & (ODA_FOCUS | ODA_DRAWENTIRE)) != 0 && (item->itemState & ODS_FOCUS) != 0)
+    {
         dc.SetTextColor(m_link.GetLinkColor());
         dc.DrawFocusRect(&item->rcItem);
     }

@@ -13,8 +13,7 @@
 #include <cwchar>
 #include <string>
 
-namespace
-{
+namespace {
 /// The LOGFONT of a window's font, with its underline byte set as asked; false without a font.
 bool UnderlinedWindowFont(const CWnd& window, BOOL underline, LOGFONTW& logFont)
 {
@@ -30,7 +29,8 @@ CLinkControl::CLinkControl(CWnd& window) : m_window(window), m_hoverColor(::GetS
 
 void CLinkControl::FollowLink()
 {
-    if (m_notifyId != 0) {
+    if (m_notifyId != 0)
+    {
         if (HWND parent = ::GetParent(m_window.m_hWnd))
             ::PostMessageW(parent, WM_COMMAND, MAKEWPARAM(LOWORD(m_notifyId), 0), 0);
         SetVisited(TRUE);
@@ -42,7 +42,8 @@ void CLinkControl::FollowLink()
     const UINT result = OpenURL(m_url.GetString(), SW_SHOW, m_mail);
     const BOOL opened = result > 32 ? TRUE : FALSE;
     SetVisited(opened);
-    if (!opened) {
+    if (!opened)
+    {
         ::MessageBeep(MB_ICONEXCLAMATION);
         ShowOpenError(result);
     }
@@ -97,7 +98,8 @@ void CLinkControl::SetHandCursor(HCURSOR cursor, BOOL owned)
     m_ownedCursor.reset();
     m_handCursor = nullptr;
     m_cursorOwned = FALSE;
-    if (cursor == nullptr) {
+    if (cursor == nullptr)
+    {
         LoadHandCursor();
         return;
     }
@@ -190,7 +192,8 @@ void CLinkControl::RedrawNow()
 
 void CLinkControl::OnMouseMove(CPoint point)
 {
-    if (!m_hovering) {
+    if (!m_hovering)
+    {
         m_hovering = TRUE;
         RedrawNow();
         m_window.SetCapture();
@@ -198,7 +201,8 @@ void CLinkControl::OnMouseMove(CPoint point)
     }
     RECT client = {};
     m_window.GetClientRect(&client);
-    if (!::PtInRect(&client, point)) {
+    if (!::PtInRect(&client, point))
+    {
         EndHover();
         ::ReleaseCapture();
     }

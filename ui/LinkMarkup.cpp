@@ -5,12 +5,10 @@
 #include <climits>
 #include <optional>
 
-namespace
-{
+namespace {
 constexpr std::size_t NoPartner = static_cast<std::size_t>(-1);
 
-struct TagToken
-{
+struct TagToken {
     LinkTagKind kind;
     bool opening;
     std::size_t sourceStart;

@@ -10,8 +10,7 @@
 // here as numbers so that the mark-up parse stays free of Windows headers.
 
 /// One tag kind: the format bits it sets and its opening and closing tags.
-struct LinkTagInfo
-{
+struct LinkTagInfo {
     std::uint32_t mask;    ///< ORed into a character format's mask
     std::uint32_t effects; ///< ORed into its effects
     std::wstring_view openingTag;
@@ -19,8 +18,7 @@ struct LinkTagInfo
 };
 
 /// The tag kinds, by their row in LinkTagTable.
-enum class LinkTagKind : std::size_t
-{
+enum class LinkTagKind : std::size_t {
     Bold = 0,
     Italic = 1,
     Underline = 2,
@@ -31,11 +29,8 @@ enum class LinkTagKind : std::size_t
 /// The tags, in the order in which the control applies their effects. The link's opening tag is
 /// only its start: a quoted target and ">" follow it.
 inline constexpr LinkTagInfo LinkTagTable[] = {
-    {0x1, 0x1, L"<B>", L"</B>"},
-    {0x2, 0x2, L"<I>", L"</I>"},
-    {0x4, 0x4, L"<U>", L"</U>"},
-    {0x8, 0x8, L"<SO>", L"</SO>"},
-    {0x20, 0x20, L"<A HREF=", L"</A>"},
+    {0x1, 0x1, L"<B>", L"</B>"},   {0x2, 0x2, L"<I>", L"</I>"},        {0x4, 0x4, L"<U>", L"</U>"},
+    {0x8, 0x8, L"<SO>", L"</SO>"}, {0x20, 0x20, L"<A HREF=", L"</A>"},
 };
 
 inline constexpr std::size_t LinkTagKindCount = std::size(LinkTagTable);
@@ -47,24 +42,21 @@ constexpr const LinkTagInfo& GetLinkTagInfo(LinkTagKind kind)
 }
 
 /// Characters of the plain text that carry one tag kind's effect.
-struct LinkMarkupEffect
-{
+struct LinkMarkupEffect {
     LinkTagKind kind;
     std::size_t start;
     std::size_t length;
 };
 
 /// A link's characters in the plain text and its target as written in its opening tag.
-struct LinkMarkupLink
-{
+struct LinkMarkupLink {
     std::size_t start;
     std::size_t length;
     std::wstring target;
 };
 
 /// The result of reading mark-up: what the control shows and where each effect goes.
-struct LinkMarkup
-{
+struct LinkMarkup {
     /// The text without its tags; every line break is one carriage return, as a rich edit
     /// counts it, so that positions in it are the control's character positions.
     std::wstring text;

@@ -8,8 +8,7 @@
 #include <richedit.h>
 #include <windowsx.h>
 
-namespace
-{
+namespace {
 /// The first control of the process that takes the focus collapses its selection.
 BOOL g_firstFocus = TRUE;
 } // namespace
@@ -65,7 +64,8 @@ void CLinkRichEdit::ApplyTag(LinkTagKind kind, const LinkMarkup& markup)
     if (kind != LinkTagKind::Link || markup.links.empty())
         return;
     for (const LinkMarkupLink& link : markup.links)
-        m_links.try_emplace(static_cast<long>(link.start), LinkEntry{static_cast<long>(link.length), CString(link.target)});
+        m_links.try_emplace(static_cast<long>(link.start),
+                            LinkEntry{static_cast<long>(link.length), CString(link.target)});
     SetEventMask(GetEventMask() | ENM_LINK);
 }
 

@@ -35,8 +35,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    struct LinkEntry
-    {
+    struct LinkEntry {
         long length;
         CString target;
     };

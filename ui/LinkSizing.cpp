@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace
-{
+namespace {
 // Moves both edges towards each other by half the difference (rounded toward zero), centring a
 // length of about size on the old centre.
 void CentreOn(int& low, int& high, int size)
@@ -46,7 +45,8 @@ LinkRect SizeLinkStatic(LinkRect rect, std::uint32_t style, int textWidth, int t
     const int oldHeight = rect.bottom - rect.top;
     const bool centreImage = (style & kLinkStaticCenterImage) != 0;
     const bool centre = (style & kLinkStaticCenter) != 0;
-    if (centreImage || centre) {
+    if (centreImage || centre)
+    {
         if (centreImage)
             CentreOn(rect.top, rect.bottom, textHeight);
         else

@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-struct LinkRect
-{
+struct LinkRect {
     int left = 0;
     int top = 0;
     int right = 0;

@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <limits>
 
-namespace
-{
+namespace {
 std::wstring AsciiLower(std::wstring_view text)
 {
     std::wstring lower(text);

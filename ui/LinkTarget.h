@@ -5,8 +5,7 @@
 #include <string_view>
 
 /// What a click on a link of the rich-edit link control does.
-enum class LinkTargetKind
-{
+enum class LinkTargetKind {
     None,          ///< nothing: a window message outside the application range
     WindowMessage, ///< "wndmsg": post a message to the control's parent
     Mail,          ///< "mailto:" or a bare address: open the mail program
@@ -15,8 +14,7 @@ enum class LinkTargetKind
 };
 
 /// A link target, classified and with its values read.
-struct LinkTarget
-{
+struct LinkTarget {
     LinkTargetKind kind = LinkTargetKind::None;
     /// Mail: "mailto:" and the address; Page: the target. Both with their case kept.
     std::wstring address;

@@ -5,13 +5,11 @@
 #include <array>
 #include <cstddef>
 
-namespace
-{
+namespace {
 constexpr std::size_t kFaceLength = 31;
 
 /// A tag in its two accepted forms.
-struct TagForms
-{
+struct TagForms {
     std::wstring_view lower;
     std::wstring_view upper;
 };
@@ -31,16 +29,9 @@ bool StartsWithEither(std::wstring_view text, std::wstring_view lower, std::wstr
     return text.starts_with(lower) || text.starts_with(upper);
 }
 
-enum class Style
-{
-    Bold,
-    Italic,
-    Underline,
-    StrikeOut
-};
+enum class Style { Bold, Italic, Underline, StrikeOut };
 
-struct StyleTag
-{
+struct StyleTag {
     TagForms forms;
     Style style;
     int change;
@@ -65,13 +56,13 @@ constexpr TagForms kBreak = {L"<br>", L"<BR>"};
 constexpr std::wstring_view kBreakRun = L"\r\n ";
 
 // The first ">" at or after a position that only grows, found without scanning any part twice.
-class CloseFinder
-{
+class CloseFinder {
 public:
     explicit CloseFinder(std::wstring_view text) : m_text(text) {}
     std::size_t From(std::size_t from)
     {
-        if (from < m_searchedFrom || (m_found != std::wstring_view::npos && from > m_found)) {
+        if (from < m_searchedFrom || (m_found != std::wstring_view::npos && from > m_found))
+        {
             m_searchedFrom = from;
             m_found = m_text.find(L'>', from);
         }
@@ -85,8 +76,7 @@ private:
 };
 
 // Everything one paint changes as it goes.
-struct PaintState
-{
+struct PaintState {
     ColorRef textColor = 0;
     ColorRef backColor = 0;
     MarkupFont font;
@@ -105,7 +95,8 @@ bool TakeQuoted(std::wstring_view& a, std::optional<std::wstring_view>& value)
         return false;
     a.remove_prefix(open + 1);
     const std::size_t close = a.find(L'"');
-    if (close == std::wstring_view::npos) {
+    if (close == std::wstring_view::npos)
+    {
         value.reset();
         return true;
     }
@@ -116,7 +107,8 @@ bool TakeQuoted(std::wstring_view& a, std::optional<std::wstring_view>& value)
 
 void ApplyFontAttributes(std::wstring_view a, PaintState& state)
 {
-    while (!a.empty()) {
+    while (!a.empty())
+    {
         while (!a.empty() && a.front() == L' ')
             a.remove_prefix(1);
         if (a.empty())
@@ -130,7 +122,8 @@ void ApplyFontAttributes(std::wstring_view a, PaintState& state)
             kind = Face;
         else if (StartsWithEither(a, L"size", L"SIZE"))
             kind = Size;
-        if (kind == None) {
+        if (kind == None)
+        {
             const std::size_t blank = a.find(L' ');
             a.remove_prefix(blank == std::wstring_view::npos ? a.size() : blank);
             continue;
@@ -140,7 +133,8 @@ void ApplyFontAttributes(std::wstring_view a, PaintState& state)
             return;
         if (!value)
             continue;
-        switch (kind) {
+        switch (kind)
+        {
         case Color:
             state.textColor = CColorValue(*value).GetColor();
             break;
@@ -172,7 +166,8 @@ void DrawRun(std::wstring_view run, const PaintState& state, MarkupRect& rect, i
     std::vector<WrappedLine> lines;
     x = DrawWrappedRun(
         run, rect, x, [&](std::wstring_view text) { return measure(text, font); }, lines);
-    for (WrappedLine& line : lines) {
+    for (WrappedLine& line : lines)
+    {
         // One area per drawn line: a wrapped link is clickable where each of its lines stands.
         if (state.inLink)
             picture.links.push_back({{line.x, line.y, line.x + line.width, line.y + line.height}, state.target});
@@ -197,36 +192,50 @@ int DrawWrappedRun(std::wstring_view run, MarkupRect& rect, int x,
     std::size_t pos = 0;
     int result = rect.left + x;
     int height = 0;
-    for (;;) {
+    for (;;)
+    {
         std::wstring line;
         // A line that continues another keeps its leading blanks; one at the left edge drops them.
-        for (; pos < n && run[pos] == L' '; ++pos) {
+        for (; pos < n && run[pos] == L' '; ++pos)
+        {
             if (x != 0)
                 line += L' ';
         }
-        for (;;) {
+        for (;;)
+        {
             const std::size_t wordStart = pos;
             const std::size_t held = line.size();
             bool lineFeed = false;
-            if (pos < n && run[pos] == L' ') {
+            if (pos < n && run[pos] == L' ')
+            {
                 for (; pos < n && run[pos] == L' '; ++pos)
                     line += L' ';
-            } else if (pos < n && run[pos] == L'\r') {
+            }
+            else if (pos < n && run[pos] == L'\r')
+            {
                 ++pos;
-            } else if (pos < n && run[pos] == L'\n') {
+            }
+            else if (pos < n && run[pos] == L'\n')
+            {
                 line += L' ';
                 ++pos;
                 lineFeed = true;
-            } else {
+            }
+            else
+            {
                 for (; pos < n && run[pos] != L' '; ++pos)
                     line += run[pos];
             }
-            if (measure(line).cx >= width - x) {
-                if (held > 0) {
+            if (measure(line).cx >= width - x)
+            {
+                if (held > 0)
+                {
                     // The line ends before the word, which starts the next line.
                     line.resize(held);
                     pos = wordStart;
-                } else if (x != 0) {
+                }
+                else if (x != 0)
+                {
                     // Nothing of this run fits after the text before it: the word moves down.
                     line.clear();
                     pos = wordStart;
@@ -267,9 +276,11 @@ MarkupPicture LayOutMarkup(std::wstring_view text, const MarkupStyle& start, con
     CloseFinder close(text);
     int x = 0;
     std::size_t i = 0;
-    while (i < text.size()) {
+    while (i < text.size())
+    {
         const std::wstring_view rest = text.substr(i);
-        if (rest.front() != L'<') {
+        if (rest.front() != L'<')
+        {
             const std::size_t next = rest.find(L'<');
             const std::size_t length = next == std::wstring_view::npos ? rest.size() : next;
             DrawRun(rest.substr(0, length), state, rect, x, measure, picture);
@@ -277,8 +288,10 @@ MarkupPicture LayOutMarkup(std::wstring_view text, const MarkupStyle& start, con
             continue;
         }
         bool isTag = false;
-        for (const StyleTag& tag : kStyleTags) {
-            if (const std::size_t length = Match(rest, tag.forms)) {
+        for (const StyleTag& tag : kStyleTags)
+        {
+            if (const std::size_t length = Match(rest, tag.forms))
+            {
                 int& depth = state.depth[static_cast<int>(tag.style)];
                 if (tag.change > 0 || depth > 0)
                     depth += tag.change;
@@ -290,32 +303,43 @@ MarkupPicture LayOutMarkup(std::wstring_view text, const MarkupStyle& start, con
         if (isTag)
             continue;
         // "<font" and "<a href=" end at the first ">"; without one they are ordinary text.
-        if (const std::size_t length = Match(rest, kFontOpen)) {
+        if (const std::size_t length = Match(rest, kFontOpen))
+        {
             const std::size_t end = close.From(i + length);
-            if (end != std::wstring_view::npos) {
+            if (end != std::wstring_view::npos)
+            {
                 ApplyFontAttributes(text.substr(i + length, end - i - length), state);
                 i = end + 1;
                 continue;
             }
-        } else if (const std::size_t closeLength = Match(rest, kFontClose)) {
+        }
+        else if (const std::size_t closeLength = Match(rest, kFontClose))
+        {
             state.textColor = start.textColor;
             state.backColor = start.backColor;
             state.font = start.font;
             i += closeLength;
             continue;
-        } else if (const std::size_t hrefLength = Match(rest, kLinkOpen)) {
+        }
+        else if (const std::size_t hrefLength = Match(rest, kLinkOpen))
+        {
             const std::size_t end = close.From(i + hrefLength);
-            if (end != std::wstring_view::npos) {
+            if (end != std::wstring_view::npos)
+            {
                 state.target = std::wstring(text.substr(i + hrefLength, end - i - hrefLength));
                 state.inLink = true;
                 i = end + 1;
                 continue;
             }
-        } else if (const std::size_t endLength = Match(rest, kLinkClose)) {
+        }
+        else if (const std::size_t endLength = Match(rest, kLinkClose))
+        {
             state.inLink = false;
             i += endLength;
             continue;
-        } else if (const std::size_t breakLength = Match(rest, kBreak)) {
+        }
+        else if (const std::size_t breakLength = Match(rest, kBreak))
+        {
             DrawRun(kBreakRun, state, rect, x, measure, picture);
             i += breakLength;
             continue;
@@ -334,7 +358,8 @@ std::wstring RewriteWebLinkTopics(std::wstring_view text,
     result.reserve(text.size());
     std::size_t copied = 0;
     CloseFinder close(text);
-    for (std::size_t p = text.find(L'<'); p != std::wstring_view::npos; p = text.find(L'<', p + 1)) {
+    for (std::size_t p = text.find(L'<'); p != std::wstring_view::npos; p = text.find(L'<', p + 1))
+    {
         const std::size_t tagLength = Match(text.substr(p), kTopicTag);
         if (tagLength == 0)
             continue;

@@ -15,8 +15,7 @@
 #include <vector>
 
 /// What a run's font differs in from the control's font.
-struct MarkupFont
-{
+struct MarkupFont {
     std::wstring face; // at most 31 characters
     std::int32_t height = 0;
     bool bold = false;
@@ -26,8 +25,7 @@ struct MarkupFont
     bool operator==(const MarkupFont&) const = default;
 };
 
-struct MarkupRect
-{
+struct MarkupRect {
     int left = 0;
     int top = 0;
     int right = 0;
@@ -35,23 +33,20 @@ struct MarkupRect
     bool operator==(const MarkupRect&) const = default;
 };
 
-struct MarkupSize
-{
+struct MarkupSize {
     int cx = 0;
     int cy = 0;
 };
 
 /// The colours and font every paint starts from.
-struct MarkupStyle
-{
+struct MarkupStyle {
     ColorRef textColor = 0;
     ColorRef backColor = 0;
     MarkupFont font;
 };
 
 /// One line of text to draw at (x, y), on its background colour.
-struct MarkupLine
-{
+struct MarkupLine {
     std::wstring text;
     int x = 0;
     int y = 0;
@@ -61,14 +56,12 @@ struct MarkupLine
 };
 
 /// The area of one drawn line of a link and the link's target, as the tag gave it.
-struct MarkupLink
-{
+struct MarkupLink {
     MarkupRect rect;
     std::wstring target;
 };
 
-struct MarkupPicture
-{
+struct MarkupPicture {
     std::vector<MarkupLine> lines;
     std::vector<MarkupLink> links;
 };
@@ -84,8 +77,7 @@ MarkupPicture LayOutMarkup(std::wstring_view text, const MarkupStyle& start, con
                            const MarkupMeasure& measure);
 
 /// One line of a wrapped run: its text, where it starts and its measured size.
-struct WrappedLine
-{
+struct WrappedLine {
     std::wstring text;
     int x = 0;
     int y = 0;

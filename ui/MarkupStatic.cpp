@@ -11,8 +11,7 @@
 #include <cwchar>
 #include <string>
 
-namespace
-{
+namespace {
 constexpr UINT_PTR kHoverTimer = 1;
 constexpr UINT kHoverPeriod = 80;
 
@@ -76,8 +75,7 @@ END_MESSAGE_MAP()
 CMarkupStatic::CMarkupStatic()
     : m_backgroundColor(::GetSysColor(COLOR_BTNFACE)), m_textColor(::GetSysColor(COLOR_WINDOWTEXT)),
       m_handCursor(LoadHandCursor())
-{
-}
+{}
 
 CMarkupStatic::~CMarkupStatic() = default;
 
@@ -172,18 +170,22 @@ void CMarkupStatic::OnPaint()
     const CSelectObject keep(dc.GetSafeHdc(), m_drawingFont.GetSafeHandle());
     const HDC hdc = dc.GetSafeHdc();
     MarkupPicture picture;
-    try {
+    try
+    {
         picture = LayOutMarkup(text.GetStdString(), start, ToMarkup(client),
                                [&fonts, hdc](std::wstring_view run, const MarkupFont& font) {
                                    fonts.Select(font);
                                    return Measure(hdc, run);
                                });
-    } catch (...) {
+    }
+    catch (...)
+    {
         // Without memory the control stays empty rather than half drawn.
         return;
     }
     dc.SetBkMode(OPAQUE);
-    for (const MarkupLine& line : picture.lines) {
+    for (const MarkupLine& line : picture.lines)
+    {
         fonts.Select(line.font);
         dc.SetTextColor(line.textColor);
         dc.SetBkColor(line.backColor);
@@ -192,7 +194,8 @@ void CMarkupStatic::OnPaint()
     }
     // Each paint knows exactly the links it drew.
     m_links = std::move(picture.links);
-    if (!m_links.empty() && !m_timerRunning) {
+    if (!m_links.empty() && !m_timerRunning)
+    {
         SetTimer(kHoverTimer, kHoverPeriod);
         m_timerRunning = TRUE;
     }
@@ -201,7 +204,8 @@ void CMarkupStatic::OnPaint()
 const MarkupLink* CMarkupStatic::LinkAt(POINT screen) const
 {
     const bool rightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-    for (const MarkupLink& link : m_links) {
+    for (const MarkupLink& link : m_links)
+    {
         RECT area = {link.rect.left, link.rect.top, link.rect.right, link.rect.bottom};
         POINT corners[2] = {{area.left, area.top}, {area.right, area.bottom}};
         ::MapWindowPoints(m_hWnd, nullptr, corners, 2);
@@ -221,13 +225,15 @@ void CMarkupStatic::OnTimer(UINT_PTR)
     m_overLink = FALSE;
     POINT cursor = {};
     ::GetCursorPos(&cursor);
-    if (LinkAt(cursor) != nullptr && m_handCursor) {
+    if (LinkAt(cursor) != nullptr && m_handCursor)
+    {
         HCURSOR previous = ::SetCursor(m_handCursor.get());
         if (m_savedCursor == nullptr && previous != m_handCursor.get())
             m_savedCursor = previous;
         m_overLink = TRUE;
     }
-    if (!m_overLink && m_savedCursor != nullptr) {
+    if (!m_overLink && m_savedCursor != nullptr)
+    {
         ::SetCursor(std::exchange(m_savedCursor, nullptr));
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
@@ -252,7 +258,8 @@ void CMarkupStatic::OnClicked()
 {
     POINT cursor = {};
     ::GetCursorPos(&cursor);
-    if (const MarkupLink* link = LinkAt(cursor)) {
+    if (const MarkupLink* link = LinkAt(cursor))
+    {
         const CString target(link->target);
         OpenLink(target, SW_SHOW);
     }

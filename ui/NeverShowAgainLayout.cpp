@@ -8,7 +8,7 @@ void ReplaceAll(std::wstring& text, std::wstring_view what, std::wstring_view wi
         text.replace(at, what.size(), with);
 }
 
-}  // namespace
+} // namespace
 
 NeverShowAgainTexts SplitNeverShowAgainText(std::wstring_view text)
 {
@@ -19,7 +19,8 @@ NeverShowAgainTexts SplitNeverShowAgainText(std::wstring_view text)
     ReplaceAll(texts.markup, L"\n", L"<br>");
     ReplaceAll(texts.plain, L"<br>", L"\n");
     texts.plain += L'\n';
-    for (;;) {
+    for (;;)
+    {
         const std::size_t open = texts.plain.find(L'<');
         if (open == std::wstring::npos)
             break;

@@ -43,7 +43,7 @@ bool SystemHasBalloons() noexcept
 
 constexpr UINT kIconFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
 
-}  // namespace
+} // namespace
 
 TrayShellCall SetTrayShellCall(TrayShellCall call) noexcept
 {
@@ -140,7 +140,8 @@ BOOL CSystemTray::Create(CWnd* parent, UINT callbackMessage, const wchar_t* tip,
 
     UINT flags = kIconFlags;
     const bool balloon = m_bWin2K && balloonText != nullptr && !hidden;
-    if (balloon) {
+    if (balloon)
+    {
         flags |= NIF_INFO;
         tray::CopyWholeCharacters(m_tnd.szInfo, kMaxBalloonLength, balloonText);
         tray::CopyWholeCharacters(m_tnd.szInfoTitle, kMaxBalloonTitleLength, balloonTitle);
@@ -151,14 +152,17 @@ BOOL CSystemTray::Create(CWnd* parent, UINT callbackMessage, const wchar_t* tip,
 
     m_bHidden = hidden;
     BOOL added = TRUE;
-    if (hidden && m_bWin2K) {
+    if (hidden && m_bWin2K)
+    {
         // Registered whole but hidden, without its balloon: ShowIcon later shows it complete.
         m_tnd.dwState = NIS_HIDDEN;
         m_tnd.dwStateMask = NIS_HIDDEN;
         added = Notify(NIM_ADD, flags | NIF_STATE);
         m_bRemoved = !added;
         m_bShowIconPending = FALSE;
-    } else if (!hidden) {
+    }
+    else if (!hidden)
+    {
         added = Notify(NIM_ADD, flags);
         // A visible icon the shell refused (no taskbar yet) waits for the taskbar's start.
         m_bRemoved = !added;
@@ -173,10 +177,14 @@ BOOL CSystemTray::AddIcon()
 {
     if (!m_bRemoved)
         RemoveIcon();
-    if (m_bEnabled) {
-        if (Notify(NIM_ADD, kIconFlags)) {
+    if (m_bEnabled)
+    {
+        if (Notify(NIM_ADD, kIconFlags))
+        {
             m_bHidden = m_bRemoved = m_bShowIconPending = FALSE;
-        } else {
+        }
+        else
+        {
             // Meant to be seen: it comes when the taskbar does.
             m_bHidden = FALSE;
             m_bShowIconPending = TRUE;
@@ -188,7 +196,8 @@ BOOL CSystemTray::AddIcon()
 BOOL CSystemTray::RemoveIcon()
 {
     m_bShowIconPending = FALSE;
-    if (m_bEnabled && !m_bRemoved) {
+    if (m_bEnabled && !m_bRemoved)
+    {
         if (Notify(NIM_DELETE, 0))
             m_bHidden = m_bRemoved = TRUE;
     }
@@ -197,15 +206,21 @@ BOOL CSystemTray::RemoveIcon()
 
 BOOL CSystemTray::HideIcon()
 {
-    if (m_bEnabled && !m_bRemoved && !m_bHidden) {
-        if (m_bWin2K) {
+    if (m_bEnabled && !m_bRemoved && !m_bHidden)
+    {
+        if (m_bWin2K)
+        {
             m_tnd.dwState = NIS_HIDDEN;
             m_tnd.dwStateMask = NIS_HIDDEN;
             m_bHidden = Notify(NIM_MODIFY, NIF_STATE);
-        } else {
+        }
+        else
+        {
             RemoveIcon();
         }
-    } else if (m_bRemoved) {
+    }
+    else if (m_bRemoved)
+    {
         // Not registered: hiding cancels an add still pending.
         m_bHidden = TRUE;
         m_bShowIconPending = FALSE;
@@ -219,12 +234,15 @@ BOOL CSystemTray::ShowIcon()
         return AddIcon();
     if (!m_bHidden)
         return TRUE;
-    if (m_bWin2K) {
+    if (m_bWin2K)
+    {
         // Icon, tip and message changed while hidden go with the state.
         m_tnd.dwState = 0;
         m_tnd.dwStateMask = NIS_HIDDEN;
         m_bHidden = !Notify(NIM_MODIFY, kIconFlags | NIF_STATE);
-    } else {
+    }
+    else
+    {
         AddIcon();
     }
     return !m_bHidden;
@@ -240,10 +258,13 @@ void CSystemTray::InstallIconPending()
 {
     if (!m_bShowIconPending || m_bHidden)
         return;
-    if (Notify(NIM_ADD, m_uCreationFlags) || Notify(NIM_MODIFY, m_uCreationFlags)) {
+    if (Notify(NIM_ADD, m_uCreationFlags) || Notify(NIM_MODIFY, m_uCreationFlags))
+    {
         // Added, or the shell still held it (a work-area change, a repeated "TaskbarCreated").
         m_bHidden = m_bRemoved = m_bShowIconPending = FALSE;
-    } else {
+    }
+    else
+    {
         m_bRemoved = TRUE;
     }
 }
@@ -258,8 +279,7 @@ BOOL CSystemTray::SetIcon(HICON icon)
 
 BOOL CSystemTray::SetIcon(const wchar_t* resourceName)
 {
-    CIconHandle loaded(static_cast<HICON>(
-        ::LoadImageW(AfxGetResourceHandle(), resourceName, IMAGE_ICON, 0, 0, 0)));
+    CIconHandle loaded(static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), resourceName, IMAGE_ICON, 0, 0, 0)));
     if (!loaded)
         return FALSE;
     const BOOL result = SetIcon(loaded.get());
@@ -320,7 +340,8 @@ BOOL CSystemTray::SetNotificationWnd(CWnd* window)
 {
     if (!m_bEnabled || window == nullptr || !::IsWindow(window->GetSafeHwnd()))
         return FALSE;
-    if (m_bRemoved) {
+    if (m_bRemoved)
+    {
         m_tnd.hWnd = window->GetSafeHwnd();
         return TRUE;
     }
@@ -328,7 +349,8 @@ BOOL CSystemTray::SetNotificationWnd(CWnd* window)
     Notify(NIM_DELETE, 0);
     m_tnd.hWnd = window->GetSafeHwnd();
     UINT flags = kIconFlags;
-    if (m_bHidden && m_bWin2K) {
+    if (m_bHidden && m_bWin2K)
+    {
         m_tnd.dwState = NIS_HIDDEN;
         m_tnd.dwStateMask = NIS_HIDDEN;
         flags |= NIF_STATE;
@@ -395,8 +417,10 @@ BOOL CSystemTray::SetIconList(UINT firstIconId, UINT lastIconId)
         return FALSE;
     m_IconList.clear();
     HINSTANCE module = AfxGetInstanceHandle();
-    try {
-        for (UINT id = firstIconId;; ++id) {
+    try
+    {
+        for (UINT id = firstIconId;; ++id)
+        {
             // Shared icons belong to the system: nothing here destroys them.
             HANDLE icon = ::LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, LR_SHARED);
             if (icon != nullptr)
@@ -404,7 +428,9 @@ BOOL CSystemTray::SetIconList(UINT firstIconId, UINT lastIconId)
             if (id == lastIconId)
                 break;
         }
-    } catch (const std::bad_alloc&) {
+    }
+    catch (const std::bad_alloc&)
+    {
         m_IconList.clear();
         return FALSE;
     }
@@ -415,9 +441,12 @@ BOOL CSystemTray::SetIconList(const HICON* icons, UINT count)
 {
     if (icons == nullptr && count != 0)
         return FALSE;
-    try {
+    try
+    {
         m_IconList.insert(m_IconList.end(), icons, icons + count);
-    } catch (const std::bad_alloc&) {
+    }
+    catch (const std::bad_alloc&)
+    {
         m_IconList.clear();
         return FALSE;
     }
@@ -472,7 +501,8 @@ LRESULT CSystemTray::OnTrayNotification(WPARAM wParam, LPARAM lParam)
     if (target == nullptr)
         return 0;
     const UINT mouse = LOWORD(lParam);
-    if (mouse == WM_RBUTTONUP) {
+    if (mouse == WM_RBUTTONUP)
+    {
         CMenu menu;
         CMenu* submenu = LoadIconMenu(menu);
         if (submenu == nullptr)
@@ -485,10 +515,13 @@ LRESULT CSystemTray::OnTrayNotification(WPARAM wParam, LPARAM lParam)
         submenu->TrackPopupMenu(0, cursor.x, cursor.y, target->GetSafeHwnd());
         // Lets the menu close when the user clicks elsewhere.
         target->PostMessage(WM_NULL);
-    } else if (mouse == WM_LBUTTONDBLCLK) {
+    }
+    else if (mouse == WM_LBUTTONDBLCLK)
+    {
         ::SetForegroundWindow(target->GetSafeHwnd());
         UINT command = m_DefaultMenuItemID;
-        if (m_DefaultMenuItemByPos) {
+        if (m_DefaultMenuItemByPos)
+        {
             CMenu menu;
             CMenu* submenu = LoadIconMenu(menu);
             if (submenu == nullptr)
@@ -500,9 +533,7 @@ LRESULT CSystemTray::OnTrayNotification(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
-void CSystemTray::CustomizeMenu(CMenu* /*menu*/)
-{
-}
+void CSystemTray::CustomizeMenu(CMenu* /*menu*/) {}
 
 void CSystemTray::OnTimer(UINT_PTR timerId)
 {
@@ -517,7 +548,8 @@ void CSystemTray::OnTimer(UINT_PTR timerId)
 void CSystemTray::OnSettingChange(UINT flags, const wchar_t* section)
 {
     CWnd::OnSettingChange(flags, section);
-    if (flags == SPI_SETWORKAREA) {
+    if (flags == SPI_SETWORKAREA)
+    {
         m_bShowIconPending = !m_bHidden;
         InstallIconPending();
     }

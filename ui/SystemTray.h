@@ -150,7 +150,7 @@ protected:
     BOOL m_bHidden = TRUE;
     BOOL m_bRemoved = TRUE;
     BOOL m_bShowIconPending = FALSE;
-    BOOL m_bWin2K = FALSE;  // balloons and the hidden state are available
+    BOOL m_bWin2K = FALSE; // balloons and the hidden state are available
     CWnd* m_pTargetWnd = nullptr;
     std::vector<HICON> m_IconList;
     UINT_PTR m_uIDTimer = 0;

@@ -22,12 +22,17 @@ bool AnimationExpired(std::uint64_t startMs, std::uint64_t nowMs, std::uint32_t 
 
 Rect FindTrayRect(const TrayScreen& screen)
 {
-    if (screen.trayWindow) {
+    if (screen.trayWindow)
+    {
         Rect rect = *screen.trayWindow;
-        for (const TrayChildWindow& child : screen.children) {
-            if (child.kind == TrayChild::kNotifyArea) {
+        for (const TrayChildWindow& child : screen.children)
+        {
+            if (child.kind == TrayChild::kNotifyArea)
+            {
                 rect = child.rect;
-            } else if (child.kind == TrayChild::kClock) {
+            }
+            else if (child.kind == TrayChild::kClock)
+            {
                 // A clock above the area's bottom edge (a tall, vertical taskbar) trims from the
                 // top; one beside it trims from the right.
                 if (child.rect.top < rect.bottom - 5)
@@ -39,9 +44,11 @@ Rect FindTrayRect(const TrayScreen& screen)
         }
         return rect;
     }
-    if (screen.taskbar) {
+    if (screen.taskbar)
+    {
         const Rect& bar = screen.taskbar->rect;
-        switch (screen.taskbar->edge) {
+        switch (screen.taskbar->edge)
+        {
         case TaskbarEdge::kTop:
         case TaskbarEdge::kBottom:
             return {bar.right - 100, bar.top, bar.right - 16, bar.bottom};
@@ -61,11 +68,13 @@ void CopyWholeCharacters(wchar_t* destination, std::size_t capacity, const wchar
     if (destination == nullptr || capacity == 0)
         return;
     std::size_t length = 0;
-    if (source != nullptr) {
+    if (source != nullptr)
+    {
         while (length + 1 < capacity && source[length] != L'\0')
             ++length;
         // Cut before a lead surrogate whose trail did not fit.
-        if (length > 0 && source[length] != L'\0') {
+        if (length > 0 && source[length] != L'\0')
+        {
             const auto last = static_cast<std::uint32_t>(source[length - 1]);
             if (last >= 0xD800 && last <= 0xDBFF)
                 --length;
@@ -76,4 +85,4 @@ void CopyWholeCharacters(wchar_t* destination, std::size_t capacity, const wchar
     destination[length] = L'\0';
 }
 
-}  // namespace tray
+} // namespace tray

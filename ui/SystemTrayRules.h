@@ -45,10 +45,10 @@ struct TaskbarPosition {
 /// What is known of the screen for finding the notification area; each part is used only when
 /// the ones before it are missing.
 struct TrayScreen {
-    std::optional<Rect> trayWindow;           // the taskbar window, with its children below
+    std::optional<Rect> trayWindow; // the taskbar window, with its children below
     std::vector<TrayChildWindow> children;
-    std::optional<TaskbarPosition> taskbar;   // the shell's answer for the taskbar's position
-    Rect workArea;                            // the last resort
+    std::optional<TaskbarPosition> taskbar; // the shell's answer for the taskbar's position
+    Rect workArea;                          // the last resort
 };
 
 /// The rectangle of the notification area on screen.
@@ -58,4 +58,4 @@ Rect FindTrayRect(const TrayScreen& screen);
 /// units without splitting a surrogate pair, and always terminated. A null source copies nothing.
 void CopyWholeCharacters(wchar_t* destination, std::size_t capacity, const wchar_t* source) noexcept;
 
-}  // namespace tray
+} // namespace tray

@@ -32,10 +32,11 @@ public:
     HWND Get()
     {
         CSingleLock lock(&m_lock, TRUE);
-        if (m_window.m_hWnd == nullptr || !::IsWindow(m_window.m_hWnd)) {
+        if (m_window.m_hWnd == nullptr || !::IsWindow(m_window.m_hWnd))
+        {
             m_window.Detach();
-            if (m_window.CreateEx(0, nullptr, L"", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, nullptr, nullptr))
+            if (m_window.CreateEx(0, nullptr, L"", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  nullptr, nullptr))
                 m_thread = ::GetCurrentThreadId();
         }
         return m_window.m_hWnd;
@@ -92,27 +93,33 @@ BOOL CALLBACK CollectTrayChild(HWND child, LPARAM param)
     RECT rect{};
     ::GetWindowRect(child, &rect);
     entry.rect = ToTrayRect(rect);
-    try {
+    try
+    {
         children->push_back(entry);
-    } catch (const std::bad_alloc&) {
+    }
+    catch (const std::bad_alloc&)
+    {
         return FALSE;
     }
     return TRUE;
 }
 
-}  // namespace
+} // namespace
 
 void CSystemTray::GetTrayWndRect(RECT* rect)
 {
     if (rect == nullptr)
         return;
     tray::TrayScreen screen;
-    if (HWND bar = ::FindWindowW(L"Shell_TrayWnd", nullptr)) {
+    if (HWND bar = ::FindWindowW(L"Shell_TrayWnd", nullptr))
+    {
         RECT r{};
         ::GetWindowRect(bar, &r);
         screen.trayWindow = ToTrayRect(r);
         ::EnumChildWindows(bar, CollectTrayChild, reinterpret_cast<LPARAM>(&screen.children));
-    } else {
+    }
+    else
+    {
         APPBARDATA data{};
         data.cbSize = sizeof(data);
         if (framework::SHAppBarMessage(ABM_GETTASKBARPOS, &data) != 0 && data.uEdge <= ABE_BOTTOM)

@@ -16,7 +16,8 @@ std::unique_ptr<CThemeApi> CreateThemeApi() noexcept
     // From the system directory only: a library of that name beside the host must not be picked up.
     UniqueLibrary module = LoadSystemLibrary(L"UxTheme.dll");
     return NoThrow(nullptr, [&]() -> std::unique_ptr<CThemeApi> {
-        if (module) {
+        if (module)
+        {
             auto api = std::make_unique<CUxThemeApi>(module.get());
             // The back-end frees the library from now on.
             module.release();
@@ -47,8 +48,7 @@ int CThemeDrawer::PaintIcon(HDC dc, int drawState, const RECT* rect, HIMAGELIST 
 
 namespace {
 
-struct SharedThemeApi
-{
+struct SharedThemeApi {
     CCriticalSection lock;
     long users = 0;
     std::unique_ptr<CThemeApi> api;
@@ -63,7 +63,7 @@ SharedThemeApi& Shared() noexcept
     return shared;
 }
 
-}  // namespace
+} // namespace
 
 CThemeApi* AddSharedThemeApiUser() noexcept
 {

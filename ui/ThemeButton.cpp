@@ -20,8 +20,8 @@ bool ReadHighContrast() noexcept
 {
     HIGHCONTRASTW contrast{};
     contrast.cbSize = sizeof contrast;
-    return ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0)
-           && (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+    return ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
 LayoutRect ToLayout(const RECT& r) noexcept
@@ -53,7 +53,7 @@ HICON LoadModuleIcon(UINT id, int size) noexcept
                                       LR_DEFAULTCOLOR);
 }
 
-}  // namespace
+} // namespace
 
 IMPLEMENT_DYNAMIC(CThemeButton, CButton)
 
@@ -95,16 +95,17 @@ BOOL CThemeButton::SetBitmaps(UINT bitmapId, UINT disabledBitmapId, int width, i
 {
     m_images.DeleteImageList();
     BOOL loaded = FALSE;
-    if (bitmapId != 0 && m_images.Create(width, height, ILC_COLOR32 | ILC_MASK, 1, 1)) {
+    if (bitmapId != 0 && m_images.Create(width, height, ILC_COLOR32 | ILC_MASK, 1, 1))
+    {
         m_images.SetBkColor(CLR_NONE);
         const auto add = [&](UINT id) {
             CBitmap bitmap;
-            return bitmap.Attach(::LoadBitmapW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(id)))
-                   && m_images.Add(static_cast<HBITMAP>(bitmap.GetSafeHandle()), mask) >= 0;
+            return bitmap.Attach(::LoadBitmapW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(id))) &&
+                   m_images.Add(static_cast<HBITMAP>(bitmap.GetSafeHandle()), mask) >= 0;
         };
         loaded = add(bitmapId);
         if (!loaded)
-            m_images.DeleteImageList();  // a disabled image alone would show as the normal one
+            m_images.DeleteImageList(); // a disabled image alone would show as the normal one
         else if (disabledBitmapId != 0)
             loaded = add(disabledBitmapId);
     }
@@ -121,11 +122,13 @@ BOOL CThemeButton::SetIcons(UINT iconId, UINT disabledIconId, int width, int hei
 {
     m_images.DeleteImageList();
     BOOL added = FALSE;
-    if (CIconHandle icon(LoadModuleIcon(iconId, height)); icon) {
+    if (CIconHandle icon(LoadModuleIcon(iconId, height)); icon)
+    {
         added = m_images.Create(width, height, ILC_COLOR32 | ILC_MASK, 0, 1);
         if (added && m_images.Add(icon.get()) < 0)
             added = FALSE;
-        if (added && disabledIconId != 0) {
+        if (added && disabledIconId != 0)
+        {
             CIconHandle disabled(LoadModuleIcon(disabledIconId, height));
             if (!disabled || m_images.Add(disabled.get()) < 0)
                 added = FALSE;
@@ -152,7 +155,8 @@ BOOL CThemeButton::SetDefault(BOOL isDefault)
 {
     const BOOL previous = m_default;
     // Only making the button the default concerns the dialog; the dialog answers with BM_SETSTYLE.
-    if (isDefault && m_hWnd != nullptr) {
+    if (isDefault && m_hWnd != nullptr)
+    {
         CWnd* parent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
         if (parent != nullptr && parent->IsKindOf(RUNTIME_CLASS(CDialog)))
             parent->SendMessage(DM_SETDEFID, static_cast<WPARAM>(GetDlgCtrlID()));
@@ -231,7 +235,8 @@ void CThemeButton::ClearHot()
 
 void CThemeButton::PaintHighContrast(HDC dc, RECT& item, int drawState, const CString& text)
 {
-    if (drawState == kDrawStateDefault) {
+    if (drawState == kDrawStateDefault)
+    {
         ::FrameRect(dc, &item, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
         ::InflateRect(&item, -1, -1);
     }
@@ -240,7 +245,8 @@ void CThemeButton::PaintHighContrast(HDC dc, RECT& item, int drawState, const CS
     CString shown = text;
     if (shown.IsEmpty() && m_captionStringId != 0)
         LoadTranslatedString(shown, m_captionStringId);
-    if (!shown.IsEmpty()) {
+    if (!shown.IsEmpty())
+    {
         ::SetBkMode(dc, TRANSPARENT);
         RECT area = item;
         ::DrawTextW(dc, shown.GetString(), shown.GetLength(), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -275,7 +281,8 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item)
     if (in.hasImage)
         in.image = {image.rcImage.right - image.rcImage.left, image.rcImage.bottom - image.rcImage.top};
     in.hasText = !text.IsEmpty();
-    if (in.hasText) {
+    if (in.hasText)
+    {
         RECT extent{0, 0, 0, 0};
         ::DrawTextW(dc, text.GetString(), text.GetLength(), &extent, DT_CALCRECT);
         in.text = {extent.right - extent.left, extent.bottom - extent.top};
@@ -287,9 +294,12 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item)
     const ThemeButtonLayout layout = LayOutThemeButton(in);
     const DWORD format = DT_VCENTER | (m_imageOnRight ? DT_RIGHT : 0);
 
-    if (m_highContrast) {
+    if (m_highContrast)
+    {
         PaintHighContrast(dc, rect, drawState, text);
-    } else {
+    }
+    else
+    {
         CThemeApi* api = GetSharedThemeApi();
         const std::unique_ptr<CThemeDrawer> drawer =
             api != nullptr ? api->CreateDrawer(m_hWnd, kThemeClassPushButton) : nullptr;
@@ -298,17 +308,20 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item)
         m_themed = drawer->IsThemed(m_hWnd);
         if (dc != nullptr)
             drawer->PaintBackground(dc, drawState, &rect, &rect);
-        if (in.hasImage) {
+        if (in.hasImage)
+        {
             const RECT imageRect = ToRect(layout.image);
             drawer->PaintIcon(dc, drawState, &imageRect, m_images.GetSafeHandle());
         }
-        if (layout.showText) {
+        if (layout.showText)
+        {
             const RECT textRect = ToRect(layout.text);
             drawer->PaintText(dc, drawState, text.GetString(), -1, format, 0, &textRect);
         }
     }
 
-    if ((item->itemState & ODS_FOCUS) != 0 && (item->itemState & ODS_DISABLED) == 0) {
+    if ((item->itemState & ODS_FOCUS) != 0 && (item->itemState & ODS_DISABLED) == 0)
+    {
         ::SetBkColor(dc, RGB(255, 255, 255));
         const int inset = FocusRectInset(rect.right - rect.left, rect.bottom - rect.top);
         ::InflateRect(&rect, -inset, -inset);
@@ -320,7 +333,8 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item)
 
 BOOL CThemeButton::PreTranslateMessage(MSG* msg)
 {
-    if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && msg->hwnd == m_hWnd) {
+    if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && msg->hwnd == m_hWnd)
+    {
         HWND parent = ::GetParent(m_hWnd);
         if (parent != nullptr && ::IsWindow(parent))
             ::SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), 0), reinterpret_cast<LPARAM>(m_hWnd));
@@ -340,8 +354,10 @@ void CThemeButton::OnMouseMove(UINT flags, CPoint point)
         return;
     if (!m_themed)
         return;
-    if (under == m_hWnd) {
-        if (!m_hot) {
+    if (under == m_hWnd)
+    {
+        if (!m_hot)
+        {
             m_hot = TRUE;
             RedrawNow();
             TRACKMOUSEEVENT track{};
@@ -350,7 +366,9 @@ void CThemeButton::OnMouseMove(UINT flags, CPoint point)
             track.hwndTrack = m_hWnd;
             ::TrackMouseEvent(&track);
         }
-    } else {
+    }
+    else
+    {
         ClearHot();
     }
 }
@@ -370,7 +388,8 @@ void CThemeButton::OnEnable(BOOL enable)
         return;
     // The system takes the focus from a window it disables before telling it: where it went
     // nowhere, it moves on to the next control.
-    if (::GetFocus() == m_hWnd || (hadFocus && ::GetFocus() == nullptr)) {
+    if (::GetFocus() == m_hWnd || (hadFocus && ::GetFocus() == nullptr))
+    {
         HWND parent = ::GetParent(m_hWnd);
         HWND next = parent != nullptr ? ::GetNextDlgTabItem(parent, m_hWnd, FALSE) : nullptr;
         if (next != nullptr && next != m_hWnd)
@@ -408,7 +427,8 @@ void CThemeButton::OnDestroy()
 UINT CThemeButton::OnGetDlgCode()
 {
     UINT code = static_cast<UINT>(Default());
-    if (IsOwnerDrawn()) {
+    if (IsOwnerDrawn())
+    {
         code &= ~static_cast<UINT>(DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
         code |= m_default ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON;
     }
@@ -417,7 +437,8 @@ UINT CThemeButton::OnGetDlgCode()
 
 LRESULT CThemeButton::OnSetStyle(WPARAM style, LPARAM redraw)
 {
-    if (IsOwnerDrawn()) {
+    if (IsOwnerDrawn())
+    {
         const UINT type = static_cast<UINT>(style) & kButtonTypeMask;
         if (type == BS_DEFPUSHBUTTON)
             m_default = TRUE;

@@ -16,7 +16,7 @@ LayoutRect At(int x, int y, LayoutSize size) noexcept
     return {x, y, x + size.cx, y + size.cy};
 }
 
-}  // namespace
+} // namespace
 
 ThemeButtonLayout LayOutThemeButton(const ThemeButtonLayoutInput& in) noexcept
 {
@@ -27,13 +27,15 @@ ThemeButtonLayout LayOutThemeButton(const ThemeButtonLayoutInput& in) noexcept
     if (out.showText && in.hideCrampedText && in.hasImage)
         out.showText = client.Width() - in.inset - in.image.cx - in.gap - in.text.cx >= 0;
 
-    if (in.hasImage) {
+    if (in.hasImage)
+    {
         int x = in.imageOnRight ? client.right - in.inset - in.image.cx : client.left + in.inset;
         if (!out.showText)
             x = Centre(client.left, client.right, in.image.cx);
         out.image = At(x, Centre(client.top, client.bottom, in.image.cy), in.image);
     }
-    if (out.showText) {
+    if (out.showText)
+    {
         int x = Centre(client.left, client.right, in.text.cx);
         if (in.hasImage)
             x = in.imageOnRight ? out.image.left - in.gap - in.text.cx : out.image.right + in.gap;

@@ -3,8 +3,7 @@
 // Where the theme button puts its image and its text, and how far its focus rectangle sits inside.
 
 /// A rectangle in the manner of RECT: right and bottom lie outside.
-struct LayoutRect
-{
+struct LayoutRect {
     int left = 0;
     int top = 0;
     int right = 0;
@@ -16,29 +15,26 @@ struct LayoutRect
     friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
 };
 
-struct LayoutSize
-{
+struct LayoutSize {
     int cx = 0;
     int cy = 0;
 };
 
 /// What the layout starts from.
-struct ThemeButtonLayoutInput
-{
+struct ThemeButtonLayoutInput {
     LayoutRect client;
-    bool hasImage = false;   // an image list with an image, and not high contrast
-    LayoutSize image;        // size of image 0
-    bool hasText = false;    // the window text is not empty
-    LayoutSize text;         // extent of the text in the paint's font
-    int inset = 4;           // image to near client edge
-    int gap = 8;             // image to text
+    bool hasImage = false; // an image list with an image, and not high contrast
+    LayoutSize image;      // size of image 0
+    bool hasText = false;  // the window text is not empty
+    LayoutSize text;       // extent of the text in the paint's font
+    int inset = 4;         // image to near client edge
+    int gap = 8;           // image to text
     bool imageOnRight = false;
     bool hideCrampedText = false;
 };
 
 /// Image and text rectangles; each stays empty when that part is not drawn.
-struct ThemeButtonLayout
-{
+struct ThemeButtonLayout {
     LayoutRect image;
     LayoutRect text;
     bool showText = false;

@@ -10,7 +10,8 @@ const ThemeClassInfo ThemeClassTable[4] = {
 
 const wchar_t* FindThemeClassList(int classId) noexcept
 {
-    for (const ThemeClassInfo& row : ThemeClassTable) {
+    for (const ThemeClassInfo& row : ThemeClassTable)
+    {
         if (row.id == 0 || row.classList == nullptr)
             break;
         if (row.id == classId)
@@ -21,12 +22,13 @@ const wchar_t* FindThemeClassList(int classId) noexcept
 
 int ThemePartIdForClass(int classId) noexcept
 {
-    switch (classId) {
+    switch (classId)
+    {
     case kThemeClassPushButton:
     case kThemeClassToolbarButton:
-        return 1;  // BP_PUSHBUTTON, TP_BUTTON
+        return 1; // BP_PUSHBUTTON, TP_BUTTON
     case kThemeClassCaptionClose:
-        return 20;  // WP_MDICLOSEBUTTON
+        return 20; // WP_MDICLOSEBUTTON
     default:
         return 0;
     }
@@ -37,7 +39,7 @@ namespace {
 // Index: draw state 1-12. 1 normal, 2 hot, 3 pressed, 4 disabled, 5 defaulted in the push-button part.
 constexpr int kThemeStates[13] = {0, 3, 2, 4, 5, 1, 3, 2, 4, 1, 3, 2, 4};
 
-}  // namespace
+} // namespace
 
 int ThemeStateForDrawState(int drawState) noexcept
 {

@@ -10,8 +10,7 @@ enum ThemeClassId : int {
 };
 
 /// One row of the theme class table: an id and the class list handed to the visual-styles library.
-struct ThemeClassInfo
-{
+struct ThemeClassInfo {
     int id;
     const wchar_t* classList;
 };
@@ -45,13 +44,12 @@ bool IsVisualStylesVersion(unsigned major, unsigned minor) noexcept;
 // The theme button's draw state from what the owner-draw record and the button know.
 
 /// What one paint of the button starts from.
-struct ThemeButtonPaintFlags
-{
-    bool isDefault = false;      // the dialog made the button its default
-    bool selected = false;       // the owner-draw record says selected (pressed)
-    bool toggleChecked = false;  // a toggle button in its checked state
-    bool hot = false;            // the mouse is over a themed button
-    bool disabled = false;       // the owner-draw record says disabled
+struct ThemeButtonPaintFlags {
+    bool isDefault = false;     // the dialog made the button its default
+    bool selected = false;      // the owner-draw record says selected (pressed)
+    bool toggleChecked = false; // a toggle button in its checked state
+    bool hot = false;           // the mouse is over a themed button
+    bool disabled = false;      // the owner-draw record says disabled
 };
 
 /// Returns the draw state (ThemeDrawState): disabled wins over pressed, pressed over hot, hot over

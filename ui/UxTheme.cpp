@@ -11,8 +11,7 @@
 namespace {
 
 // Closes a theme handle opened for a drawer that could not be made.
-struct ThemeCloser
-{
+struct ThemeCloser {
     decltype(&::CloseThemeData) close;
     void operator()(HTHEME theme) const noexcept
     {
@@ -37,7 +36,7 @@ bool IsVisualStylesWindows() noexcept
     return IsVisualStylesVersion(version.dwMajorVersion, version.dwMinorVersion);
 }
 
-}  // namespace
+} // namespace
 
 UxThemeEntries LookUpUxThemeEntries(HMODULE module) noexcept
 {
@@ -62,10 +61,8 @@ UxThemeEntries LookUpUxThemeEntries(HMODULE module) noexcept
 // session, which is not a control's business.
 CUxThemeApi::CUxThemeApi(HMODULE module) noexcept : CUxThemeApi(module, LookUpUxThemeEntries(module)) {}
 
-CUxThemeApi::CUxThemeApi(HMODULE module, const UxThemeEntries& entries) noexcept
-    : m_module(module), m_entries(entries)
-{
-}
+CUxThemeApi::CUxThemeApi(HMODULE module, const UxThemeEntries& entries) noexcept : m_module(module), m_entries(entries)
+{}
 
 CUxThemeApi::~CUxThemeApi() = default;
 
@@ -84,16 +81,20 @@ std::unique_ptr<CThemeDrawer> CUxThemeApi::CreateDrawer(HWND window, int classId
         const wchar_t* classList = FindThemeClassList(classId);
         HTHEME theme = nullptr;
         bool opened = false;
-        if (window != nullptr && m_entries.getWindowTheme != nullptr) {
+        if (window != nullptr && m_entries.getWindowTheme != nullptr)
+        {
             if (!IsThemingActive())
                 return std::make_unique<CClassicThemeDrawer>(classId);
             theme = m_entries.getWindowTheme(window);
-        } else if (classList == nullptr) {
+        }
+        else if (classList == nullptr)
+        {
             return std::make_unique<CClassicThemeDrawer>(classId);
         }
         // Opened without the window: a handle opened for the window would stay attached to it after
         // the drawer closes it.
-        if (theme == nullptr && classList != nullptr && m_entries.openThemeData != nullptr) {
+        if (theme == nullptr && classList != nullptr && m_entries.openThemeData != nullptr)
+        {
             theme = m_entries.openThemeData(nullptr, classList);
             opened = theme != nullptr;
         }
@@ -108,8 +109,7 @@ std::unique_ptr<CThemeDrawer> CUxThemeApi::CreateDrawer(HWND window, int classId
 
 CUxThemeDrawer::CUxThemeDrawer(HTHEME theme, bool owned, const CUxThemeApi* api, int partId) noexcept
     : m_theme(theme), m_owned(owned), m_api(api), m_partId(partId)
-{
-}
+{}
 
 CUxThemeDrawer::~CUxThemeDrawer()
 {
@@ -121,8 +121,7 @@ int CUxThemeDrawer::PaintBackground(HDC dc, int drawState, const RECT* rect, con
 {
     if (m_api == nullptr || m_theme == nullptr || m_api->Entries().drawThemeBackground == nullptr)
         return 0;
-    return m_api->Entries().drawThemeBackground(m_theme, dc, m_partId, ThemeStateForDrawState(drawState), rect,
-                                                clip);
+    return m_api->Entries().drawThemeBackground(m_theme, dc, m_partId, ThemeStateForDrawState(drawState), rect, clip);
 }
 
 int CUxThemeDrawer::PaintParentBackground(HWND window, HDC dc, const RECT* rect)
@@ -133,8 +132,8 @@ int CUxThemeDrawer::PaintParentBackground(HWND window, HDC dc, const RECT* rect)
     return m_api->Entries().drawThemeParentBackground(window, dc, const_cast<RECT*>(rect));
 }
 
-int CUxThemeDrawer::PaintText(HDC dc, int drawState, const wchar_t* text, int count, DWORD format,
-                              DWORD format2, const RECT* rect)
+int CUxThemeDrawer::PaintText(HDC dc, int drawState, const wchar_t* text, int count, DWORD format, DWORD format2,
+                              const RECT* rect)
 {
     if (m_api == nullptr || m_theme == nullptr || m_api->Entries().drawThemeText == nullptr || text == nullptr)
         return 0;
@@ -143,8 +142,8 @@ int CUxThemeDrawer::PaintText(HDC dc, int drawState, const wchar_t* text, int co
         // A count beyond the copy would make the library read past it.
         const int length = static_cast<int>(copy.GetLength());
         const int units = count < 0 || count > length ? length : count;
-        return m_api->Entries().drawThemeText(m_theme, dc, m_partId, ThemeStateForDrawState(drawState),
-                                              copy.GetText(), units, format, format2, rect);
+        return m_api->Entries().drawThemeText(m_theme, dc, m_partId, ThemeStateForDrawState(drawState), copy.GetText(),
+                                              units, format, format2, rect);
     });
 }
 
@@ -152,8 +151,8 @@ int CUxThemeDrawer::PaintEdge(HDC dc, int drawState, const RECT* rect, UINT edge
 {
     if (m_api == nullptr || m_theme == nullptr || m_api->Entries().drawThemeEdge == nullptr)
         return 0;
-    return m_api->Entries().drawThemeEdge(m_theme, dc, m_partId, ThemeStateForDrawState(drawState), rect, edge,
-                                          flags, content);
+    return m_api->Entries().drawThemeEdge(m_theme, dc, m_partId, ThemeStateForDrawState(drawState), rect, edge, flags,
+                                          content);
 }
 
 BOOL CUxThemeDrawer::IsThemed(HWND /*window*/)

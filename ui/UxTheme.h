@@ -10,8 +10,7 @@
 // link-time dependency on it, and every entry point may be missing.
 
 /// The library's entry points, each null when the library lacks it.
-struct UxThemeEntries
-{
+struct UxThemeEntries {
     decltype(&::DrawThemeParentBackground) drawThemeParentBackground = nullptr;
     decltype(&::OpenThemeData) openThemeData = nullptr;
     decltype(&::EnableTheming) enableTheming = nullptr;

@@ -10,11 +10,10 @@ namespace {
 
 std::size_t CountToCopy(const wchar_t* source, int maxCount) noexcept
 {
-    return maxCount < 0 ? GetWideStringLength(source)
-                        : GetWideStringLength(source, static_cast<std::size_t>(maxCount));
+    return maxCount < 0 ? GetWideStringLength(source) : GetWideStringLength(source, static_cast<std::size_t>(maxCount));
 }
 
-}  // namespace
+} // namespace
 
 std::size_t GetWideStringLength(const wchar_t* text) noexcept
 {
@@ -53,14 +52,13 @@ std::unique_ptr<wchar_t[]> CopyWideString(const wchar_t* source, int maxCount)
     return copy;
 }
 
-wchar_t* ConvertToWide(unsigned /*codePage*/, const wchar_t* source, wchar_t* destination,
-                       std::size_t destinationCount, int count) noexcept
+wchar_t* ConvertToWide(unsigned /*codePage*/, const wchar_t* source, wchar_t* destination, std::size_t destinationCount,
+                       int count) noexcept
 {
     return CopyWideString(source, destination, destinationCount, count);
 }
 
-wchar_t* ConvertToWide(const wchar_t* source, wchar_t* destination, std::size_t destinationCount,
-                       int count) noexcept
+wchar_t* ConvertToWide(const wchar_t* source, wchar_t* destination, std::size_t destinationCount, int count) noexcept
 {
     return ConvertToWide(1u, source, destination, destinationCount, count);
 }
@@ -69,12 +67,11 @@ namespace {
 
 constexpr std::size_t kInitialCapacity = 6;
 
-}  // namespace
+} // namespace
 
 CWideStringBuffer::CWideStringBuffer()
     : m_text(std::make_unique<wchar_t[]>(kInitialCapacity)), m_capacity(kInitialCapacity), m_length(0)
-{
-}
+{}
 
 CWideStringBuffer::CWideStringBuffer(const CWideStringBuffer& other) : CWideStringBuffer()
 {
@@ -107,7 +104,8 @@ void CWideStringBuffer::Reserve(std::size_t n)
 void CWideStringBuffer::Assign(const wchar_t* text)
 {
     // A text inside this buffer would be freed by a growing Reserve; copy it out first.
-    if (text != nullptr && text >= m_text.get() && text < m_text.get() + m_capacity) {
+    if (text != nullptr && text >= m_text.get() && text < m_text.get() + m_capacity)
+    {
         const std::wstring own(text, GetWideStringLength(text, m_capacity - (text - m_text.get())));
         Assign(own.c_str());
         return;
@@ -124,7 +122,8 @@ void CWideStringBuffer::Assign(const wchar_t* text)
 void CWideStringBuffer::RecomputeLength() noexcept
 {
     m_length = GetWideStringLength(m_text.get(), m_capacity);
-    if (m_length == m_capacity) {
+    if (m_length == m_capacity)
+    {
         // Written without a terminator: the last unit becomes one.
         m_length = m_capacity - 1;
         m_text[m_length] = L'\0';
@@ -137,7 +136,8 @@ CWideStringBuffer ToWideStringBuffer(unsigned codePage, const wchar_t* text, int
     if (text == nullptr)
         return buffer;
     // Never reads past the terminator, even when count claims more units.
-    const std::size_t units = count < 0 ? GetWideStringLength(text) : GetWideStringLength(text, static_cast<std::size_t>(count));
+    const std::size_t units =
+        count < 0 ? GetWideStringLength(text) : GetWideStringLength(text, static_cast<std::size_t>(count));
     std::wstring converted(units + 1, L'\0');
     if (ConvertToWide(codePage, text, converted.data(), converted.size(), count) != nullptr)
         buffer.Assign(converted.c_str());

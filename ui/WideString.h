@@ -22,8 +22,8 @@ wchar_t* CopyWideString(const wchar_t* source, wchar_t* destination, std::size_t
 std::unique_ptr<wchar_t[]> CopyWideString(const wchar_t* source, int maxCount = -1);
 
 /// UTF-16 to UTF-16: the code page is ignored and the text is copied as CopyWideString does.
-wchar_t* ConvertToWide(unsigned codePage, const wchar_t* source, wchar_t* destination,
-                       std::size_t destinationCount, int count = -1) noexcept;
+wchar_t* ConvertToWide(unsigned codePage, const wchar_t* source, wchar_t* destination, std::size_t destinationCount,
+                       int count = -1) noexcept;
 
 /// UTF-16 to UTF-16 as the overload with a code page, which gets code page 1.
 wchar_t* ConvertToWide(const wchar_t* source, wchar_t* destination, std::size_t destinationCount,

@@ -10,19 +10,20 @@
 #include <cstdint>
 #include <string>
 
-namespace
-{
+namespace {
 bool SameEntries(const MergedDictionary& a, const MergedDictionary& b)
 {
     const auto& left = a.GetEntries().GetEntries();
     const auto& right = b.GetEntries().GetEntries();
     if (left.size() != right.size())
         return false;
-    for (const auto& [source, texts] : left) {
+    for (const auto& [source, texts] : left)
+    {
         const LanguageTextMap* other = b.GetEntries().Find(source);
         if (other == nullptr || other->GetCount() != texts.GetCount())
             return false;
-        for (const auto& [language, text] : texts.GetTexts()) {
+        for (const auto& [language, text] : texts.GetTexts())
+        {
             const std::string* otherText = other->Find(language);
             if (otherText == nullptr || *otherText != text)
                 return false;

@@ -25,9 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::wstring note = first;
     const std::wstring heading = SplitHelpHeading(note);
-    if (heading.empty()) {
+    if (heading.empty())
+    {
         FUZZ_CHECK(note == first);
-    } else {
+    }
+    else
+    {
         FUZZ_CHECK(heading.size() < 60 && heading.find(L"\n\n") == std::wstring::npos);
         FUZZ_CHECK(note.compare(0, 2, L"\n\n") == 0);
         FUZZ_CHECK(first.size() >= heading.size() + note.size());
@@ -45,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         FUZZ_CHECK(symbol == "untouched");
 
-    for (const std::wstring& path : HelpSymbolFallbackPaths(second, first)) {
+    for (const std::wstring& path : HelpSymbolFallbackPaths(second, first))
+    {
         const std::size_t slash = second.find_last_of(L'\\');
         const std::wstring last = slash == std::wstring::npos ? second : second.substr(slash + 1);
         FUZZ_CHECK(path.size() >= last.size() && path.compare(path.size() - last.size(), last.size(), last) == 0);

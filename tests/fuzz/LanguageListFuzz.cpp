@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::wstring joined;
     const wchar_t* previousEnd = value.data();
-    for (const std::wstring_view piece : pieces) {
+    for (const std::wstring_view piece : pieces)
+    {
         FUZZ_CHECK(!piece.empty());
         FUZZ_CHECK(piece.find(L',') == std::wstring_view::npos);
         // A view into the value, after the previous piece.
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(joined == withoutCommas);
 
     WishedLanguageList list;
-    for (const std::wstring_view piece : pieces) {
+    for (const std::wstring_view piece : pieces)
+    {
         std::string narrow;
         for (const wchar_t c : piece)
             narrow += c < 0x80 ? static_cast<char>(c) : '?';

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <string>
 
-namespace
-{
+namespace {
 bool StartsWithNoCase(const std::wstring& text, const wchar_t* prefix)
 {
-    for (std::size_t i = 0; prefix[i] != 0; ++i) {
+    for (std::size_t i = 0; prefix[i] != 0; ++i)
+    {
         if (i >= text.size())
             return false;
         const wchar_t ch = text[i] >= L'A' && text[i] <= L'Z' ? text[i] - L'A' + L'a' : text[i];
@@ -28,7 +28,8 @@ bool StartsWithNoCase(const std::wstring& text, const wchar_t* prefix)
 void CheckTarget(const std::wstring& target)
 {
     const LinkTarget link = ClassifyLinkTarget(target);
-    switch (link.kind) {
+    switch (link.kind)
+    {
     case LinkTargetKind::Page:
         FUZZ_CHECK(StartsWithNoCase(link.address, L"http:") || StartsWithNoCase(link.address, L"https:"));
         break;
@@ -56,14 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(parsed.text.find(L'\n') == std::wstring::npos);
 
     std::size_t previous = 0;
-    for (const LinkMarkupEffect& effect : parsed.effects) {
+    for (const LinkMarkupEffect& effect : parsed.effects)
+    {
         FUZZ_CHECK(effect.length > 0);
         FUZZ_CHECK(effect.start >= previous);
         FUZZ_CHECK(effect.start <= parsed.text.size() && effect.length <= parsed.text.size() - effect.start);
         previous = effect.start;
     }
     previous = 0;
-    for (const LinkMarkupLink& link : parsed.links) {
+    for (const LinkMarkupLink& link : parsed.links)
+    {
         FUZZ_CHECK(link.length > 0 && link.start >= previous);
         FUZZ_CHECK(link.start <= parsed.text.size() && link.length <= parsed.text.size() - link.start);
         FUZZ_CHECK(!link.target.empty());
@@ -77,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The tag reader on its own, at every opening bracket: a tag never runs past the text.
-    for (std::size_t at = markup.find(L'<'); at != std::wstring::npos; at = markup.find(L'<', at + 1)) {
+    for (std::size_t at = markup.find(L'<'); at != std::wstring::npos; at = markup.find(L'<', at + 1))
+    {
         std::wstring target;
         const int length = ParseLinkTarget(markup, at, target);
         FUZZ_CHECK(length == -1 || (length > 0 && static_cast<std::size_t>(length) <= markup.size() - at));

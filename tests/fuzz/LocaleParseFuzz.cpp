@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace
-{
+namespace {
 // The first bytes choose the locale: separators and designators from a small set, so that the
 // fuzzer spends its time on the typed text rather than on the locale.
 LocaleValues LocaleFrom(const std::uint8_t*& data, std::size_t& size)
@@ -18,8 +17,10 @@ LocaleValues LocaleFrom(const std::uint8_t*& data, std::size_t& size)
     static const wchar_t* const kSeparators[] = {L"/", L".", L"-", L":", L" ", L". ", L"年", L""};
     static const wchar_t* const kDesignators[] = {L"AM", L"PM", L"午前", L"午後", L"a", L"p", L"", L"A.M."};
     std::uint8_t choice[4] = {};
-    for (std::uint8_t& byte : choice) {
-        if (size > 0) {
+    for (std::uint8_t& byte : choice)
+    {
+        if (size > 0)
+        {
             byte = *data++;
             --size;
         }
@@ -39,9 +40,10 @@ LocaleValues LocaleFrom(const std::uint8_t*& data, std::size_t& size)
 
 std::wstring WrittenDate(const LocaleValues& values, const LocalDateTime& date)
 {
-    const std::wstring d = std::to_wstring(date.day), m = std::to_wstring(date.month),
-                       y = std::to_wstring(date.year), s = values.dateSeparator;
-    switch (values.dateOrder) {
+    const std::wstring d = std::to_wstring(date.day), m = std::to_wstring(date.month), y = std::to_wstring(date.year),
+                       s = values.dateSeparator;
+    switch (values.dateOrder)
+    {
     case 0:
         return m + s + d + s + y;
     case 1:
@@ -71,11 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LocalDateTime date;
     const int dateCode = ScanDate(values, text, date);
     FUZZ_CHECK(IsResult(dateCode));
-    if (dateCode == kLocaleDone) {
+    if (dateCode == kLocaleDone)
+    {
         int day = date.day, month = date.month, year = date.year;
         FUZZ_CHECK(ValidateDate(day, month, year));
         FUZZ_CHECK(day == date.day && month == date.month && year == date.year);
-        if (!values.dateSeparator.empty() && !HasDigit(values.dateSeparator)) {
+        if (!values.dateSeparator.empty() && !HasDigit(values.dateSeparator))
+        {
             LocalDateTime again;
             FUZZ_CHECK(ScanDate(values, WrittenDate(values, date), again) == kLocaleDone);
             FUZZ_CHECK(again.day == date.day && again.month == date.month && again.year == date.year);
@@ -85,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LocalDateTime time;
     const int timeCode = ScanTime(values, text, time);
     FUZZ_CHECK(IsResult(timeCode));
-    if (timeCode == kLocaleDone) {
+    if (timeCode == kLocaleDone)
+    {
         FUZZ_CHECK(time.hour >= 0 && time.hour <= 23);
         FUZZ_CHECK(time.minute >= 0 && time.minute <= 59);
         FUZZ_CHECK(time.second >= 0 && time.second <= 59);

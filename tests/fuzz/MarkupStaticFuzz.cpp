@@ -12,8 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace
-{
+namespace {
 void CheckColor(const std::wstring& text)
 {
     CColorValue color(text);
@@ -35,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // The first two bytes size the control; the rest is its text.
     MarkupRect client;
-    if (size >= 2) {
+    if (size >= 2)
+    {
         client.right = 20 + data[0] * 4;
         client.bottom = 20 + data[1] * 4;
         data += 2;
@@ -48,13 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const MarkupPicture picture = LayOutMarkup(text, MarkupStyle{}, client, measure);
     FUZZ_CHECK(picture.links.size() <= picture.lines.size());
-    for (const MarkupLine& line : picture.lines) {
+    for (const MarkupLine& line : picture.lines)
+    {
         FUZZ_CHECK(line.font.face.size() <= 31);
         FUZZ_CHECK(line.x >= client.left && line.y >= client.top);
         FUZZ_CHECK(line.text.size() <= text.size());
         FUZZ_CHECK(line.textColor <= 0xFFFFFF && line.backColor <= 0xFFFFFF);
     }
-    for (const MarkupLink& link : picture.links) {
+    for (const MarkupLink& link : picture.links)
+    {
         FUZZ_CHECK(link.rect.right >= link.rect.left && link.rect.bottom >= link.rect.top);
         FUZZ_CHECK(link.target.find(L'>') == std::wstring::npos);
         FUZZ_CHECK(text.find(link.target) != std::wstring::npos);
@@ -62,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto none = [](std::int32_t) { return std::optional<std::wstring>(); };
     FUZZ_CHECK(RewriteWebLinkTopics(text, none) == text);
-    const auto page = [](std::int32_t topic) { return std::optional<std::wstring>(L"http://x/" + std::to_wstring(topic)); };
+    const auto page = [](std::int32_t topic) {
+        return std::optional<std::wstring>(L"http://x/" + std::to_wstring(topic));
+    };
     const std::wstring rewritten = RewriteWebLinkTopics(text, page);
     FUZZ_CHECK(RewriteWebLinkTopics(rewritten, page) == rewritten);
 

@@ -11,11 +11,11 @@
 
 using namespace framework;
 
-namespace
-{
+namespace {
 const wchar_t* RootName(RegistrarRoot root)
 {
-    switch (root) {
+    switch (root)
+    {
     case RegistrarRoot::ClassesRoot:
         return L"HKCR";
     case RegistrarRoot::CurrentUser:
@@ -31,7 +31,8 @@ const wchar_t* RootName(RegistrarRoot root)
 void Quote(std::wstring& out, const std::wstring& text)
 {
     out += L'\'';
-    for (const wchar_t c : text) {
+    for (const wchar_t c : text)
+    {
         if (c == L'\'' || c == L'%')
             out += c;
         out += c;
@@ -42,10 +43,13 @@ void Quote(std::wstring& out, const std::wstring& text)
 void WriteValue(std::wstring& out, const RegistrarValue& value)
 {
     out += L"= ";
-    if (value.type == RegistrarValueType::String) {
+    if (value.type == RegistrarValueType::String)
+    {
         out += L"s ";
         Quote(out, value.text);
-    } else {
+    }
+    else
+    {
         out += L"d ";
         Quote(out, std::to_wstring(value.number));
     }
@@ -61,7 +65,8 @@ void WriteKey(std::wstring& out, const RegistrarKey& key)
     if (key.values.empty() && key.children.empty())
         return;
     out += L"{\n";
-    for (const RegistrarValue& value : key.values) {
+    for (const RegistrarValue& value : key.values)
+    {
         out += L"val ";
         Quote(out, value.name);
         WriteValue(out, value);
@@ -74,7 +79,8 @@ void WriteKey(std::wstring& out, const RegistrarKey& key)
 std::wstring Written(const RegistrarScript& script)
 {
     std::wstring out;
-    for (const RegistrarRootBlock& block : script.blocks) {
+    for (const RegistrarRootBlock& block : script.blocks)
+    {
         out += RootName(block.root);
         out += L" {\n";
         for (const RegistrarKey& key : block.keys)
@@ -86,7 +92,8 @@ std::wstring Written(const RegistrarScript& script)
 
 void CheckPlan(const RegistrarScript& script, RegistrarMode mode)
 {
-    for (const RegistrarOperation& op : PlanRegistrarOperations(script, mode)) {
+    for (const RegistrarOperation& op : PlanRegistrarOperations(script, mode))
+    {
         FUZZ_CHECK(!op.keyPath.empty());
         FUZZ_CHECK(op.keyPath.front() != L'\\' && op.keyPath.back() != L'\\');
         FUZZ_CHECK(op.keyPath.find(L"\\\\") == std::wstring::npos);
@@ -102,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::wstring text = WideFromUnits(data, size);
     const RegistrarReplacements replacements{{L"MODULE", L"C:\\Program Files\\Quorl\\Brenthax2.dll"}};
     const RegistrarParseResult parsed = ParseRegistrarScript(text, replacements);
-    if (!parsed.ok()) {
+    if (!parsed.ok())
+    {
         FUZZ_CHECK(parsed.errorOffset <= text.size());
         FUZZ_CHECK(!parsed.error.empty());
         return 0;

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [original, translated] = SplitAtZero(data, size);
     const std::vector<std::wstring> conversions = ListFormatConversions(original);
     std::size_t from = 0;
-    for (const std::wstring& conversion : conversions) {
+    for (const std::wstring& conversion : conversions)
+    {
         FUZZ_CHECK(!conversion.empty() && conversion[0] == L'%');
         FUZZ_CHECK(conversion != L"%%");
         const std::size_t at = original.find(conversion, from);
@@ -32,10 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < block.size(); ++i)
         block[i] = static_cast<std::uint16_t>(data[2 * i] | (data[2 * i + 1] << 8));
     std::size_t used = 0;
-    for (unsigned position = 0; position < 17; ++position) {
+    for (unsigned position = 0; position < 17; ++position)
+    {
         std::wstring entry = L"untouched";
         const bool read = ReadStringTableEntry(block.data(), block.size(), position, entry);
-        if (position > 15 || !read) {
+        if (position > 15 || !read)
+        {
             FUZZ_CHECK(!read && entry == L"untouched");
             continue;
         }

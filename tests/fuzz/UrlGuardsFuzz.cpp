@@ -12,8 +12,7 @@
 #include <cstdint>
 #include <string>
 
-namespace
-{
+namespace {
 int HexValue(wchar_t c)
 {
     if (c >= L'0' && c <= L'9')
@@ -27,8 +26,10 @@ int HexValue(wchar_t c)
 std::string Decoded(const std::wstring& encoded)
 {
     std::string bytes;
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (encoded[i] == L'%') {
+    for (std::size_t i = 0; i < encoded.size(); ++i)
+    {
+        if (encoded[i] == L'%')
+        {
             FUZZ_CHECK(i + 2 < encoded.size());
             FUZZ_CHECK(HexValue(encoded[i + 1]) >= 0 && HexValue(encoded[i + 2]) >= 0);
             bytes += static_cast<char>(HexValue(encoded[i + 1]) * 16 + HexValue(encoded[i + 2]));
@@ -45,22 +46,30 @@ std::string Decoded(const std::wstring& encoded)
 std::string Utf8(const std::wstring& text)
 {
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
         char32_t c = static_cast<char32_t>(text[i]);
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
             c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(text[++i]) - 0xDC00);
         else if (c >= 0xD800 && c <= 0xDFFF)
             c = 0xFFFD;
-        if (c < 0x80) {
+        if (c < 0x80)
+        {
             out += static_cast<char>(c);
-        } else if (c < 0x800) {
+        }
+        else if (c < 0x800)
+        {
             out += static_cast<char>(0xC0 | (c >> 6));
             out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
+        }
+        else if (c < 0x10000)
+        {
             out += static_cast<char>(0xE0 | (c >> 12));
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
+        }
+        else
+        {
             out += static_cast<char>(0xF0 | (c >> 18));
             out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
@@ -72,8 +81,8 @@ std::string Utf8(const std::wstring& text)
 
 bool IsUnreserved(wchar_t c)
 {
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'-' ||
-           c == L'.' || c == L'_' || c == L'~';
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.' ||
+           c == L'_' || c == L'~';
 }
 
 /// What the command-line guard gives is printable ASCII that cannot end or split a quoted
@@ -124,7 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [first, second] = SplitAtZero(data, size);
     const std::wstring units = WideFromUnits(data, size);
 
-    for (const std::wstring* text : {&first, &second, &units}) {
+    for (const std::wstring* text : {&first, &second, &units})
+    {
         const std::wstring query = PercentEncodeQueryValue(*text);
         for (std::size_t i = 0; i < query.size(); ++i)
             FUZZ_CHECK(IsUnreserved(query[i]) || query[i] == L'%');
@@ -134,10 +144,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckArgumentSafe(*text, safe);
         FUZZ_CHECK(IsWebUrl(safe) == IsWebUrl(*text));
 
-        if (const auto mailto = MailtoUri(*text)) {
+        if (const auto mailto = MailtoUri(*text))
+        {
             FUZZ_CHECK(text->find(L'@') != std::wstring::npos);
-            FUZZ_CHECK(mailto->size() >= text->size() && mailto->compare(mailto->size() - text->size(), text->size(), *text) == 0);
-        } else {
+            FUZZ_CHECK(mailto->size() >= text->size() &&
+                       mailto->compare(mailto->size() - text->size(), text->size(), *text) == 0);
+        }
+        else
+        {
             FUZZ_CHECK(text->find(L'@') == std::wstring::npos);
         }
 

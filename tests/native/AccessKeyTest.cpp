@@ -14,8 +14,8 @@ namespace {
 bool IsLetterOrDigit(wchar_t c)
 {
     return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') ||
-           (c >= 0x0391 && c <= 0x03C9) || (c >= 0x0400 && c <= 0x04FF) || (c >= 0x3041 && c <= 0x30FF && c != 0x30FB) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3);
+           (c >= 0x0391 && c <= 0x03C9) || (c >= 0x0400 && c <= 0x04FF) ||
+           (c >= 0x3041 && c <= 0x30FF && c != 0x30FB) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3);
 }
 
 std::size_t AssignBracketed(AccessKeyOrder& records, AccessKeySet& used, const std::wstring& brackets)
@@ -23,15 +23,15 @@ std::size_t AssignBracketed(AccessKeyOrder& records, AccessKeySet& used, const s
     return AssignBracketedKeys(records, used, {brackets, IsLetterOrDigit, IsKeyTerminator, GetFreeKey});
 }
 
-struct Variant
-{
+struct Variant {
     MarkerRemover removeMarkers;
     KeyAssigner assignKeys;
 };
 
 Variant MakeVariant(AccessKeyVariant variant)
 {
-    switch (variant) {
+    switch (variant)
+    {
     case AccessKeyVariant::Parenthesis:
         return {RemoveParenAccessKeyMarkers,
                 [](AccessKeyOrder& records, AccessKeySet& used) { return AssignBracketed(records, used, L"()"); }};
@@ -39,14 +39,14 @@ Variant MakeVariant(AccessKeyVariant variant)
         return {RemoveBracketAccessKeyMarkers,
                 [](AccessKeyOrder& records, AccessKeySet& used) { return AssignBracketed(records, used, L"[]"); }};
     default:
-        return {RemoveAccessKeyMarkers, [](AccessKeyOrder& records, AccessKeySet& used) { return AssignKeys(records, used); }};
+        return {RemoveAccessKeyMarkers,
+                [](AccessKeyOrder& records, AccessKeySet& used) { return AssignKeys(records, used); }};
     }
 }
 
 // One control of a case: its kind, text, visibility and parent; it follows the previous control of
 // the same parent in z-order.
-struct Ctl
-{
+struct Ctl {
     int kind;
     std::wstring text;
     bool shown = true;
@@ -54,8 +54,7 @@ struct Ctl
 };
 
 // What a control shows after the run, and its key.
-struct Out
-{
+struct Out {
     std::wstring text;
     std::wstring key;
 };
@@ -68,14 +67,17 @@ AccessKeyWindow Handle(std::uintptr_t id)
 AccessKeyControlList MakeList(const std::vector<Ctl>& controls)
 {
     AccessKeyControlList list;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t i = 0; i < controls.size(); ++i)
+    {
         AccessKeyControl record(Handle(i + 1));
         record.kind = controls[i].kind;
         record.SetTexts(controls[i].text);
         record.shown = controls[i].shown;
         record.parent = Handle(1000 + static_cast<std::uintptr_t>(controls[i].parent));
-        for (std::size_t j = i; j-- > 0;) {
-            if (controls[j].parent == controls[i].parent) {
+        for (std::size_t j = i; j-- > 0;)
+        {
+            if (controls[j].parent == controls[i].parent)
+            {
                 record.previous = Handle(j + 1);
                 break;
             }
@@ -85,8 +87,7 @@ AccessKeyControlList MakeList(const std::vector<Ctl>& controls)
     return list;
 }
 
-struct RunCounts
-{
+struct RunCounts {
     std::size_t marked;
     std::size_t taken;
 };
@@ -107,7 +108,7 @@ constexpr int kCheck = kAccessKeyCheckBox;
 constexpr int kOther = kAccessKeyOther;
 constexpr bool kHidden = false;
 
-}  // namespace
+} // namespace
 
 TEST(AccessKeyKind, ClassAndStyleGiveTheKind)
 {
@@ -116,40 +117,40 @@ TEST(AccessKeyKind, ClassAndStyleGiveTheKind)
         std::uint32_t style;
         int kind;
     } cases[] = {
-        {L"Button", 0x0, kAccessKeyPushButton},        // BS_PUSHBUTTON
-        {L"BUTTON", 0x1, kAccessKeyPushButton},        // BS_DEFPUSHBUTTON
-        {L"button", 0x2, kAccessKeyCheckBox},          // BS_CHECKBOX
-        {L"Button", 0x50010003, kAccessKeyCheckBox},   // BS_AUTOCHECKBOX with window bits
-        {L"Button", 0x4, kAccessKeyPushButton},        // BS_RADIOBUTTON: bit 2 alone tests nothing
-        {L"Button", 0x5, kAccessKeyPushButton},        // BS_3STATE
-        {L"Button", 0x6, kAccessKeyCheckBox},          // BS_AUTO3STATE
-        {L"Button", 0x7, kAccessKeyGroupBox},          // BS_GROUPBOX
-        {L"Button", 0x9, kAccessKeyRadioButton},       // BS_AUTORADIOBUTTON
-        {L"Button", 0xB, kAccessKeyRadioButton},       // BS_OWNERDRAW: bits 0 and 3
-        {L"Button", 0xF, kAccessKeyGroupBox},          // the group-box test comes first
+        {L"Button", 0x0, kAccessKeyPushButton},      // BS_PUSHBUTTON
+        {L"BUTTON", 0x1, kAccessKeyPushButton},      // BS_DEFPUSHBUTTON
+        {L"button", 0x2, kAccessKeyCheckBox},        // BS_CHECKBOX
+        {L"Button", 0x50010003, kAccessKeyCheckBox}, // BS_AUTOCHECKBOX with window bits
+        {L"Button", 0x4, kAccessKeyPushButton},      // BS_RADIOBUTTON: bit 2 alone tests nothing
+        {L"Button", 0x5, kAccessKeyPushButton},      // BS_3STATE
+        {L"Button", 0x6, kAccessKeyCheckBox},        // BS_AUTO3STATE
+        {L"Button", 0x7, kAccessKeyGroupBox},        // BS_GROUPBOX
+        {L"Button", 0x9, kAccessKeyRadioButton},     // BS_AUTORADIOBUTTON
+        {L"Button", 0xB, kAccessKeyRadioButton},     // BS_OWNERDRAW: bits 0 and 3
+        {L"Button", 0xF, kAccessKeyGroupBox},        // the group-box test comes first
         {L"ComboBox", 0, kAccessKeyComboBox},
         {L"EDIT", 0x80, kAccessKeyEdit},
         {L"SysDateTimePick32", 0, kAccessKeyDateTimePicker},
         {L"SysListView32", 0, kAccessKeyListView},
         {L"ListBox", 0, kAccessKeyListBox},
         {L"ComboBoxEx32", 0, kAccessKeyComboBoxEx},
-        {L"Static", 0x0, kAccessKeyStatic},            // SS_LEFT
-        {L"STATIC", 0x50000001, kAccessKeyStatic},     // SS_CENTER with window bits
-        {L"Static", 0x2, kAccessKeyStatic},            // SS_RIGHT
-        {L"Static", 0xB, kAccessKeyStatic},            // SS_SIMPLE
-        {L"Static", 0xC, kAccessKeyStatic},            // SS_LEFTNOWORDWRAP
-        {L"Static", 0x80, kAccessKeyOther},            // SS_NOPREFIX: its "&" is text
-        {L"Static", 0x3, kAccessKeyOther},             // SS_ICON: the text names an image
-        {L"Static", 0xE, kAccessKeyOther},             // SS_BITMAP
-        {L"Static", 0xD, kAccessKeyOther},             // SS_OWNERDRAW
-        {L"Static", 0x10, kAccessKeyOther},            // SS_ETCHEDHORZ
+        {L"Static", 0x0, kAccessKeyStatic},        // SS_LEFT
+        {L"STATIC", 0x50000001, kAccessKeyStatic}, // SS_CENTER with window bits
+        {L"Static", 0x2, kAccessKeyStatic},        // SS_RIGHT
+        {L"Static", 0xB, kAccessKeyStatic},        // SS_SIMPLE
+        {L"Static", 0xC, kAccessKeyStatic},        // SS_LEFTNOWORDWRAP
+        {L"Static", 0x80, kAccessKeyOther},        // SS_NOPREFIX: its "&" is text
+        {L"Static", 0x3, kAccessKeyOther},         // SS_ICON: the text names an image
+        {L"Static", 0xE, kAccessKeyOther},         // SS_BITMAP
+        {L"Static", 0xD, kAccessKeyOther},         // SS_OWNERDRAW
+        {L"Static", 0x10, kAccessKeyOther},        // SS_ETCHEDHORZ
         {L"RichEdit20W", 0, kAccessKeyOther},
         {L"Buttons", 0, kAccessKeyOther},
         {L"", 0, kAccessKeyOther},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetAccessKeyKind(c.className, c.style), c.kind) << testing::PrintToString(std::wstring(c.className))
-                                                                  << " style " << c.style;
+        EXPECT_EQ(GetAccessKeyKind(c.className, c.style), c.kind)
+            << testing::PrintToString(std::wstring(c.className)) << " style " << c.style;
 }
 
 TEST(AccessKeyRules, EachVariantRemovesItsMarkers)
@@ -175,11 +176,12 @@ TEST(AccessKeyRules, EachVariantRemovesItsMarkers)
         {L"&打开(&O)", L"打开(O)", 2, L"打开", 2, L"打开", 2},
         {L"R&D (&R)", L"RD (R)", 2, L"RD ", 2, L"RD ", 2},
         {L"(&F)", L"(F)", 1, L"", 1, L"", 1},
-        {L"&F)", L"F)", 1, L"F)", 1, L"F)", 1},        // the first character is never a written key
-        {L"A(&B", L"A(B", 1, L"A(B", 1, L"A(B", 1},    // no closing bracket
+        {L"&F)", L"F)", 1, L"F)", 1, L"F)", 1},     // the first character is never a written key
+        {L"A(&B", L"A(B", 1, L"A(B", 1, L"A(B", 1}, // no closing bracket
         {L"(&&)", L"(&&)", 0, L"(&&)", 0, L"(&&)", 0},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::PrintToString(c.text));
         std::wstring inside = c.text, paren = c.text, bracket = c.text;
         EXPECT_EQ(RemoveAccessKeyMarkers(inside), c.insideCount);
@@ -189,7 +191,8 @@ TEST(AccessKeyRules, EachVariantRemovesItsMarkers)
         EXPECT_EQ(RemoveBracketAccessKeyMarkers(bracket), c.bracketCount);
         EXPECT_EQ(bracket, c.bracket);
     }
-    for (const std::wstring brackets : {L"", L"(", L"(()"}) {
+    for (const std::wstring brackets : {L"", L"(", L"(()"})
+    {
         std::wstring text = L"A(&B)&C";
         EXPECT_EQ(RemoveBracketedKeys(text, brackets, true), 0) << testing::PrintToString(brackets);
         EXPECT_EQ(text, L"A(&B)&C");
@@ -204,8 +207,8 @@ TEST(AccessKeyRules, KeysAreSingleLatinLettersAndDigits)
     const struct {
         std::wstring key;
         bool valid;
-    } cases[] = {{L"a", true}, {L"Z", true}, {L"5", true}, {L"", false}, {L"ab", false}, {L"&", false},
-                 {L"é", false}, {L"Ａ", false}, {L"ф", false}, {L"あ", false}};
+    } cases[] = {{L"a", true},  {L"Z", true},  {L"5", true},   {L"", false},  {L"ab", false},
+                 {L"&", false}, {L"é", false}, {L"Ａ", false}, {L"ф", false}, {L"あ", false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsValidKey(c.key), c.valid) << testing::PrintToString(c.key);
     EXPECT_TRUE(IsKeyTerminator(L')'));
@@ -252,56 +255,93 @@ TEST(AccessKeyRun, RunsGiveEveryControlThatNeedsOneAFreeKey)
         std::vector<Ctl> controls;
         std::vector<Out> expected;
     } cases[] = {
-        {"the shorter text chooses first", V::Inside, {{kButton, L"Open"}, {kButton, L"OK"}},
+        {"the shorter text chooses first",
+         V::Inside,
+         {{kButton, L"Open"}, {kButton, L"OK"}},
          {{L"O&pen", L"p"}, {L"&OK", L"o"}}},
         {"a later word takes the marker", V::Inside, {{kButton, L"Print preview"}}, {{L"Print &preview", L"p"}}},
-        {"after a hyphen or a slash", V::Inside, {{kButton, L"Re-read"}, {kButton, L"Save/save"}},
+        {"after a hyphen or a slash",
+         V::Inside,
+         {{kButton, L"Re-read"}, {kButton, L"Save/save"}},
          {{L"Re-&read", L"r"}, {L"Save/&save", L"s"}}},
         {"an escaped ampersand stays", V::Inside, {{kButton, L"&&Save"}}, {{L"&&&Save", L"s"}}},
-        {"a static labels its edit", V::Inside, {{kStatic, L"&Name:"}, {kEdit, L"R&D"}},
+        {"a static labels its edit",
+         V::Inside,
+         {{kStatic, L"&Name:"}, {kEdit, L"R&D"}},
          {{L"&Name:", L"n"}, {L"R&D", L""}}},
-        {"three edits share one label", V::Inside,
+        {"three edits share one label",
+         V::Inside,
          {{kStatic, L"&Files:"}, {kEdit, L""}, {kEdit, L""}, {kEdit, L""}, {kButton, L"Go"}},
          {{L"&Files:", L"f"}, {L"", L""}, {L"", L""}, {L"", L""}, {L"&Go", L"g"}}},
-        {"a check box labels an edit", V::Inside, {{kCheck, L"&Copy to:"}, {kEdit, L"C&D"}},
+        {"a check box labels an edit",
+         V::Inside,
+         {{kCheck, L"&Copy to:"}, {kEdit, L"C&D"}},
          {{L"&Copy to:", L"c"}, {L"C&D", L""}}},
-        {"a button between static and edit", V::Inside, {{kStatic, L"&Name:"}, {kButton, L"Go"}, {kEdit, L""}},
+        {"a button between static and edit",
+         V::Inside,
+         {{kStatic, L"&Name:"}, {kButton, L"Go"}, {kEdit, L""}},
          {{L"Name:", L""}, {L"&Go", L"g"}, {L"", L""}}},
-        {"a static that is no label", V::Inside, {{kOther, L"Salt & Pepper"}, {kEdit, L""}},
+        {"a static that is no label",
+         V::Inside,
+         {{kOther, L"Salt & Pepper"}, {kEdit, L""}},
          {{L"Salt & Pepper", L""}, {L"", L""}}},
-        {"group box, hidden button, hidden edit", V::Inside,
-         {{kAccessKeyGroupBox, L"&Options"}, {kButton, L"&Save", kHidden}, {kEdit, L"Q&A", kHidden},
-          {kOther, L"A&B"}, {kButton, L"OK"}},
+        {"group box, hidden button, hidden edit",
+         V::Inside,
+         {{kAccessKeyGroupBox, L"&Options"},
+          {kButton, L"&Save", kHidden},
+          {kEdit, L"Q&A", kHidden},
+          {kOther, L"A&B"},
+          {kButton, L"OK"}},
          {{L"Options", L""}, {L"Save", L""}, {L"Q&A", L""}, {L"A&B", L""}, {L"&OK", L"o"}}},
-        {"runs of one parent keep their order", V::Inside,
+        {"runs of one parent keep their order",
+         V::Inside,
          {{kButton, L"Open", true, 1}, {kButton, L"OK", true, 2}, {kButton, L"Sort", true, 2}},
          {{L"&Open", L"o"}, {L"O&K", L"k"}, {L"&Sort", L"s"}}},
-        {"Cyrillic and Greek take no key", V::Inside,
+        {"Cyrillic and Greek take no key",
+         V::Inside,
          {{kButton, L"&Файл"}, {kButton, L"Αρχείο"}, {kButton, L"Файл 2"}},
          {{L"Файл", L""}, {L"Αρχείο", L""}, {L"Файл &2", L"2"}}},
-        {"the first written key stays", V::Parenthesis, {{kButton, L"保存(&F)"}, {kButton, L"開く(&F)"}},
+        {"the first written key stays",
+         V::Parenthesis,
+         {{kButton, L"保存(&F)"}, {kButton, L"開く(&F)"}},
          {{L"保存(&F)", L"f"}, {L"開く(&A)", L"a"}}},
-        {"the key goes before dots and colon", V::Parenthesis, {{kButton, L"開く..."}, {kStatic, L"名前:"}, {kEdit, L""}},
+        {"the key goes before dots and colon",
+         V::Parenthesis,
+         {{kButton, L"開く..."}, {kStatic, L"名前:"}, {kEdit, L""}},
          {{L"開く(&B)...", L"b"}, {L"名前(&A):", L"a"}, {L"", L""}}},
-        {"a written label key stays", V::Parenthesis, {{kStatic, L"名前(&N):"}, {kEdit, L""}},
+        {"a written label key stays",
+         V::Parenthesis,
+         {{kStatic, L"名前(&N):"}, {kEdit, L""}},
          {{L"名前(&N):", L"n"}, {L"", L""}}},
-        {"punctuation takes no key", V::Parenthesis, {{kButton, L"..."}, {kButton, L" - "}, {kButton, L""}},
+        {"punctuation takes no key",
+         V::Parenthesis,
+         {{kButton, L"..."}, {kButton, L" - "}, {kButton, L""}},
          {{L"...", L""}, {L" - ", L""}, {L"", L""}}},
-        {"after a closing parenthesis", V::Parenthesis, {{kButton, L"Open (file)"}, {kButton, L"&Open"}},
+        {"after a closing parenthesis",
+         V::Parenthesis,
+         {{kButton, L"Open (file)"}, {kButton, L"&Open"}},
          {{L"Open (file)(&B)", L"b"}, {L"Open(&A)", L"a"}}},
-        {"Korean", V::Parenthesis, {{kButton, L"파일 열기(&O)"}, {kButton, L"닫기(&O)"}},
+        {"Korean",
+         V::Parenthesis,
+         {{kButton, L"파일 열기(&O)"}, {kButton, L"닫기(&O)"}},
          {{L"파일 열기(&A)", L"a"}, {L"닫기(&O)", L"o"}}},
-        {"parentheses give way to brackets", V::Bracket, {{kButton, L"文件(&F)"}, {kButton, L"打开(&O)..."}},
+        {"parentheses give way to brackets",
+         V::Bracket,
+         {{kButton, L"文件(&F)"}, {kButton, L"打开(&O)..."}},
          {{L"文件[&A]", L"a"}, {L"打开[&B]...", L"b"}}},
-        {"a written bracket key stays", V::Bracket, {{kButton, L"檔案[&F]"}, {kButton, L"開啟[&F]"}},
+        {"a written bracket key stays",
+         V::Bracket,
+         {{kButton, L"檔案[&F]"}, {kButton, L"開啟[&F]"}},
          {{L"檔案[&F]", L"f"}, {L"開啟[&A]", L"a"}}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         AccessKeyControlList list = MakeList(c.controls);
         RunKeys(list, c.variant);
         ASSERT_EQ(list.size(), c.expected.size());
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
             EXPECT_EQ(list[i].newText, c.expected[i].text) << "control " << i;
             EXPECT_EQ(list[i].GetKey(), c.expected[i].key) << "control " << i;
         }
@@ -330,7 +370,8 @@ TEST(AccessKeyRules, NoKeyIsGivenOnceTheKeysRunOut)
     AccessKeySet used;
     for (wchar_t letter = L'a'; letter <= L'z'; ++letter)
         used.insert(std::wstring(1, letter));
-    for (const std::wstring brackets : {L"()", L"[]"}) {
+    for (const std::wstring brackets : {L"()", L"[]"})
+    {
         SCOPED_TRACE(testing::PrintToString(brackets));
         const std::wstring keyed = L"保存" + brackets.substr(0, 1) + L"&1" + brackets.substr(1);
         AccessKeyControl written(Handle(1));

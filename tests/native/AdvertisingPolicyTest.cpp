@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 std::string Narrow(const std::wstring& text)
 {
     return std::string(text.begin(), text.end());
@@ -14,8 +13,7 @@ std::string Narrow(const std::wstring& text)
 
 TEST(GuidText, OnlyTheBracedFormIsAClassId)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* text;
         bool expected;
     } cases[] = {
@@ -29,7 +27,7 @@ TEST(GuidText, OnlyTheBracedFormIsAClassId)
         {L"{6C1B0A4E+3D2F-4B5A-9C8D-7E6F5A4B3C2D}", false},  // wrong separator
         {L"{6C1B0A4E3-D2F-4B5A-9C8D-7E6F5A4B3C2D}", false},  // separator moved
         {L"{ 6C1B0A4-3D2F-4B5A-9C8D-7E6F5A4B3C2D}", false},
-        {L"Quorl.Policy.1", false},                          // a ProgID is not taken
+        {L"Quorl.Policy.1", false}, // a ProgID is not taken
         {L"", false},
     };
     for (const auto& c : cases)
@@ -52,8 +50,7 @@ TEST(PolicyText, ProviderTextsAreBoundedAndEndAtTheirFirstNull)
     std::wstring paddedAfterNull = L"Vexo";
     paddedAfterNull += L'\0';
     paddedAfterNull += tooLong;
-    const struct
-    {
+    const struct {
         const char* name;
         std::wstring text;
         bool present;

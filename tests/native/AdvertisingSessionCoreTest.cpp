@@ -33,11 +33,13 @@ TEST(AdvertisingTypeTable, OnlyTheMissingFeatureKindHasARow)
     EXPECT_EQ(rows[0].dialogTemplateId, 0u);
     EXPECT_EQ(rows[0].maxEventsPerDialog, 5u);
     EXPECT_EQ(rows[0].flag, 0u);
-    for (const AdvertisingTypeInfo& row : AdvertisingTypeTable) {
+    for (const AdvertisingTypeInfo& row : AdvertisingTypeTable)
+    {
         EXPECT_EQ(FindAdvertisingTypeInfo(row.type), &row);
         EXPECT_EQ(std::wstring(row.neverShowValueName), L"AT_" + std::to_wstring(row.type));
     }
-    for (std::int32_t unknown : {0, 1, 5, 7, -6, INT_MIN, INT_MAX}) {
+    for (std::int32_t unknown : {0, 1, 5, 7, -6, INT_MIN, INT_MAX})
+    {
         SCOPED_TRACE(unknown);
         EXPECT_EQ(FindAdvertisingTypeInfo(unknown), nullptr);
         EXPECT_EQ(GetMaxEventsPerDialog(unknown), 0u);
@@ -61,11 +63,12 @@ TEST(AdvertisingTypeTable, NeverShowValueSuppressesOnlyTheExactToken)
         {L"#Spell Check__", L"Check", false},
         {L"", L"Spell Check", false},
         {L"", L"", false},
-        {L"#__", L"", true},                            // a nameless item has a token too
+        {L"#__", L"", true}, // a nameless item has a token too
         {L"#W\u00F6rterbuch__", L"W\u00F6rterbuch", true},
         {L"#\u8F9E\u66F8__", L"\u8F9E\u66F8", true},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.value) + L" / " + c.name));
         EXPECT_EQ(NeverShowValueHoldsItem(c.value, c.name), c.held);
     }
@@ -79,7 +82,8 @@ TEST(AdvertisingEvent, EventsTakeSuccessiveSerialsAndKeepTheirParameters)
     EXPECT_EQ(second.serial, first.serial + 1);
     EXPECT_EQ(first.type, 6);
     EXPECT_EQ(first.itemId, 10u);
-    EXPECT_EQ(std::vector<std::int32_t>(first.parameters, first.parameters + 4), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(std::vector<std::int32_t>(first.parameters, first.parameters + 4),
+              (std::vector<std::int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(first.itemName, L"Fonts");
     EXPECT_EQ(second.parameters[3], 9);
     const std::uint32_t session = NextAdvertisingSessionSerial();
@@ -99,7 +103,8 @@ TEST(AdvertisingEvent, NamesAreCutToTheirLimitButNeverInsideAPair)
         {std::wstring(259, L'c') + pair, std::wstring(259, L'c')},
         {std::wstring(258, L'c') + pair + L"d", std::wstring(258, L'c') + pair},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name.size());
         EXPECT_EQ(BoundAdvertisingItemName(c.name), c.kept);
         EXPECT_EQ(MakeAdvertisingEvent(6, 1, -1, -1, -1, -1, c.name).itemName, c.kept);
@@ -112,7 +117,7 @@ TEST(AdvertisingEventQueue, APairIsAcceptedOnceUntilCleared)
     EXPECT_TRUE(queue.AcceptPair(EventOf(6, 1, 0)));
     EXPECT_FALSE(queue.AcceptPair(EventOf(6, 1, 1)));
     EXPECT_TRUE(queue.AcceptPair(EventOf(6, 2, 2)));
-    EXPECT_TRUE(queue.AcceptPair(EventOf(7, 1, 3)));  // same item, other kind
+    EXPECT_TRUE(queue.AcceptPair(EventOf(7, 1, 3))); // same item, other kind
     queue.Push(EventOf(6, 1, 0));
     EXPECT_TRUE(queue.HasItem(1));
     EXPECT_TRUE(queue.HasPending());
@@ -153,7 +158,8 @@ TEST(AdvertisingDispatchQueue, LargerKindsFirstAndOneKindInPostingOrder)
         std::int32_t type;
         std::vector<std::uint32_t> serials;
     } expected[] = {{9, {4, 7}}, {6, {0, 1, 3, 5, 6, 8, 9, 10}}, {-3, {2}}};
-    for (const auto& e : expected) {
+    for (const auto& e : expected)
+    {
         SCOPED_TRACE(e.type);
         ASSERT_FALSE(queue.Empty());
         EXPECT_EQ(queue.TopType(), e.type);
@@ -182,13 +188,13 @@ TEST(AdvertisingSessionRules, StartExStoresTheFlagsAndTheMessageOnlyWithNotifyAl
     const struct {
         std::uint32_t flags;
         bool stored;
-        std::uint32_t message;  // the session's message afterwards; it held 0x400 before
+        std::uint32_t message; // the session's message afterwards; it held 0x400 before
     } cases[] = {
-        {0x80, true, 0x555}, {0x81, true, 0x555}, {0x82, false, 0x400}, {0x83, false, 0x400},
-        {0xFF, false, 0x400}, {0x02, true, 0x400}, {0x01, true, 0x400}, {0x00, true, 0x400},
-        {0x100, true, 0x400},
+        {0x80, true, 0x555}, {0x81, true, 0x555}, {0x82, false, 0x400}, {0x83, false, 0x400}, {0xFF, false, 0x400},
+        {0x02, true, 0x400}, {0x01, true, 0x400}, {0x00, true, 0x400},  {0x100, true, 0x400},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.flags);
         AdvertisingSessionSettings settings;
         settings.notifyMessage = 0x400;
@@ -228,13 +234,12 @@ TEST(AdvertisingSessionRules, EventIdsNeedRoomForAllOrReportTheCount)
         std::int32_t count;
         std::vector<std::uint32_t> written;
     } cases[] = {
-        {3, EventIdsAnswer::Copied, 3, {7, 50, 300, 0, 0}},
-        {5, EventIdsAnswer::Copied, 3, {7, 50, 300, 0, 0}},
-        {2, EventIdsAnswer::TooSmall, 3, {0, 0, 0, 0, 0}},
-        {0, EventIdsAnswer::TooSmall, 3, {0, 0, 0, 0, 0}},
+        {3, EventIdsAnswer::Copied, 3, {7, 50, 300, 0, 0}}, {5, EventIdsAnswer::Copied, 3, {7, 50, 300, 0, 0}},
+        {2, EventIdsAnswer::TooSmall, 3, {0, 0, 0, 0, 0}},  {0, EventIdsAnswer::TooSmall, 3, {0, 0, 0, 0, 0}},
         {-4, EventIdsAnswer::TooSmall, 3, {0, 0, 0, 0, 0}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.room);
         std::vector<std::uint32_t> out(5, 0);
         std::int32_t count = c.room;

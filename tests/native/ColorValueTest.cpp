@@ -4,10 +4,8 @@
 
 #include <string>
 
-namespace
-{
-struct ColorCase
-{
+namespace {
+struct ColorCase {
     std::wstring text;
     ColorRef expected;
 };
@@ -35,19 +33,19 @@ TEST(ColorValue, ParseReadsEachNotationAndGivesBlackForTheRest)
     const ColorCase cases[] = {
         {L"255,0,0", Rgb(255, 0, 0)},
         {L"0,128,255", Rgb(0, 128, 255)},
-        {L"256,0,0", 0},                              // only the low 8 bits count
+        {L"256,0,0", 0}, // only the low 8 bits count
         {L"-1,0,0", Rgb(255, 0, 0)},
-        {L"10,20", Rgb(10, 20, 0)},                   // no second comma: blue 0
+        {L"10,20", Rgb(10, 20, 0)}, // no second comma: blue 0
         {L"1,2,3,4,5", Rgb(1, 2, 3)},
         {L" 7, 8 ,9", Rgb(7, 8, 9)},
-        {L"\n7,\r\n8,\v\f9", Rgb(7, 8, 9)},        // any white space before a number
-        {L"99999999999,0,0", Rgb(255, 0, 0)},          // saturates, then the low byte
-        {L"#FF0000,1", Rgb(0, 1, 0)},                 // any comma decides
+        {L"\n7,\r\n8,\v\f9", Rgb(7, 8, 9)},   // any white space before a number
+        {L"99999999999,0,0", Rgb(255, 0, 0)}, // saturates, then the low byte
+        {L"#FF0000,1", Rgb(0, 1, 0)},         // any comma decides
         {L"Red,", 0},
         {L"#FF8000", Rgb(255, 128, 0)},
         {L"#ff8000", Rgb(255, 128, 0)},
-        {L"x#12345", Rgb(0x12, 0x34, 0x5)},           // the last pair is cut at the end
-        {L"123456#", 0},                              // no pair after the hash
+        {L"x#12345", Rgb(0x12, 0x34, 0x5)}, // the last pair is cut at the end
+        {L"123456#", 0},                    // no pair after the hash
         {L"#-10000", Rgb(0xFF, 0, 0)},
         {L"#F80", 0},
         {L" #FF8000", 0},
@@ -75,7 +73,10 @@ TEST(ColorValue, SingleNotationParsersReadOnlyTheirOwn)
     };
     ExpectEachReads(hex, [](const std::wstring& text) { return CColorValue(Rgb(1, 2, 3)).ParseHex(text).GetColor(); });
     const ColorCase names[] = {
-        {L"aqua", Rgb(0, 255, 255)}, {L"#FF0000", 0}, {L"255,0,0", 0}, {L"", 0},
+        {L"aqua", Rgb(0, 255, 255)},
+        {L"#FF0000", 0},
+        {L"255,0,0", 0},
+        {L"", 0},
     };
     ExpectEachReads(names, [](const std::wstring& text) {
         CColorValue value(Rgb(1, 2, 3));

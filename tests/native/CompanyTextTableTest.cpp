@@ -11,7 +11,8 @@ TEST(CompanyTextTable, RowsInTheirOrderAndEachKeyFindsItsString)
 {
     const CompanyTextInfo expected[] = {{-1, 0}, {1, 562}, {2, 563}, {10, 564}};
     ASSERT_EQ(std::size(expected), static_cast<std::size_t>(kCompanyTextCount));
-    for (int i = 0; i < kCompanyTextCount; ++i) {
+    for (int i = 0; i < kCompanyTextCount; ++i)
+    {
         SCOPED_TRACE(i);
         EXPECT_EQ(CompanyTextTable[i].key, expected[i].key);
         EXPECT_EQ(CompanyTextTable[i].stringId, expected[i].stringId);
@@ -21,7 +22,8 @@ TEST(CompanyTextTable, RowsInTheirOrderAndEachKeyFindsItsString)
 
 TEST(CompanyTextTable, UnknownKeysHaveNoString)
 {
-    for (const std::int32_t key : {-1, 0, 3, 11, -2, INT32_MIN, INT32_MAX}) {
+    for (const std::int32_t key : {-1, 0, 3, 11, -2, INT32_MIN, INT32_MAX})
+    {
         SCOPED_TRACE(key);
         EXPECT_EQ(GetCompanyTextId(key), 0u);
     }

@@ -16,11 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // The bytes in a block of exactly their size, so that the sanitizer catches any read past the end.
-struct ExactBytes
-{
+struct ExactBytes {
     explicit ExactBytes(const std::string& bytes)
         : data(std::make_unique<char[]>(bytes.size())), size(static_cast<std::uint32_t>(bytes.size()))
     {
@@ -32,7 +30,7 @@ struct ExactBytes
 
 const LanguageId kLanguages[] = {LanguageFromCode("DEU"), LanguageFromCode("FRA"), LanguageId::FromIndex(10),
                                  LanguageFromCode("JPN"), LanguageFromCode("RUS"), LanguageFromCode("THA"),
-                                 LanguageFromCode("UKR"), DefaultLanguage, LanguageId()};
+                                 LanguageFromCode("UKR"), DefaultLanguage,         LanguageId()};
 
 // Reading in place must give what the whole model gives: the same answer to every question.
 void ExpectSameAsWholeModel(const std::string& bytes)
@@ -66,8 +64,7 @@ void ExpectSameAsWholeModel(const std::string& bytes)
     }
 }
 
-struct BlockCase
-{
+struct BlockCase {
     const char* what;
     std::string bytes;
 };
@@ -84,7 +81,10 @@ TEST(DictionaryBlock, ReadsInPlaceWhatTheWholeModelHolds)
         {"codes in any case, an unknown code, the first text of a language",
          Bytes()
              .Header(2)
-             .Entry("Close", {{"XYZ", "?"}, {"deu", "Schlie\xDF" "en"}, {"DEU", "Zu"}})
+             .Entry("Close", {{"XYZ", "?"},
+                              {"deu", "Schlie\xDF"
+                                      "en"},
+                              {"DEU", "Zu"}})
              .Entry("Open", {{"jpN", "\x8A\x4A"}, {"fra", "Ouvrir"}})
              .Get()},
         {"texts and sources cut at a zero byte", Bytes()
@@ -95,7 +95,8 @@ TEST(DictionaryBlock, ReadsInPlaceWhatTheWholeModelHolds)
         {"a translation equal to its source", Bytes().Header(1).Entry("OK", {{"DEU", "OK"}}).Get()},
         {"a fault in the second entry", Bytes()
                                             .Header(3)
-                                            .Entry("Back", {{"DEU", "Zur\xFC" "ck"}})
+                                            .Entry("Back", {{"DEU", "Zur\xFC"
+                                                                    "ck"}})
                                             .Str("Next")
                                             .U32(1)
                                             .Raw("DEU")
@@ -129,8 +130,7 @@ TEST(ProcessDictionary, ReadsInPlaceOnlyWhatCannotDifferFromTheWholeModel)
 {
     const std::string ordered = Bytes().Header(2).Entry("A", {{"DEU", "a"}}).Entry("B", {{"DEU", "b"}}).Get();
     const std::string repeated = Bytes().Header(2).Entry("B", {{"DEU", "1"}}).Entry("B", {{"FRA", "2"}}).Get();
-    const struct
-    {
+    const struct {
         const char* what;
         std::vector<std::string> loads;
         bool inPlace;

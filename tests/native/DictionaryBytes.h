@@ -6,8 +6,7 @@
 #include <utility>
 
 // Dictionary bytes written by hand, field by field, so that a fault can be put anywhere.
-class Bytes
-{
+class Bytes {
 public:
     Bytes& U32(std::uint32_t value)
     {

@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // The bytes in a block of exactly their size, so that the sanitizer catches any read past the end.
 int Load(MergedDictionary& dictionary, const std::string& bytes)
 {
@@ -100,8 +99,7 @@ TEST(DictionaryReader, AnyVersionIsAccepted)
 TEST(DictionaryReader, WrongSignatureAddsNothing)
 {
     const std::string body = Bytes().U32(0x01000000).U32(1).Entry("Cancel", {{"DEU", "Abbrechen"}}).Get();
-    const struct
-    {
+    const struct {
         const char* what;
         std::string signature;
     } cases[] = {
@@ -137,8 +135,7 @@ TEST(DictionaryReader, SignatureErrorIsReportedAsSuch)
 TEST(DictionaryReader, DataThatEndsEarlyGivesZeroAndKeepsWholeEntries)
 {
     const std::string first = Bytes().Entry("Cancel", {{"DEU", "Abbrechen"}}).Get();
-    const struct
-    {
+    const struct {
         const char* what;
         std::string bytes;
         std::size_t entriesKept;
@@ -150,12 +147,10 @@ TEST(DictionaryReader, DataThatEndsEarlyGivesZeroAndKeepsWholeEntries)
         {"entry count 0xFFFFFFFF", Bytes().Header(0xFFFFFFFF).Raw(first).Get(), 1},
         {"source length past the end", Bytes().Header(2).Raw(first).U32(1000).Raw("OK").Get(), 1},
         {"no translation count", Bytes().Header(2).Raw(first).Str("OK").Get(), 1},
-        {"translation count past the end", Bytes().Header(2).Raw(first).Str("OK").U32(2).Raw("DEU").Str("OK").Get(),
-         1},
+        {"translation count past the end", Bytes().Header(2).Raw(first).Str("OK").U32(2).Raw("DEU").Str("OK").Get(), 1},
         {"translation count 0xFFFFFFFF", Bytes().Header(2).Raw(first).Str("OK").U32(0xFFFFFFFF).Get(), 1},
         {"code cut short", Bytes().Header(2).Raw(first).Str("OK").U32(1).Raw("DE").Get(), 1},
-        {"text length past the end", Bytes().Header(2).Raw(first).Str("OK").U32(1).Raw("DEU").U32(3).Raw("O").Get(),
-         1},
+        {"text length past the end", Bytes().Header(2).Raw(first).Str("OK").U32(1).Raw("DEU").U32(3).Raw("O").Get(), 1},
         {"text length 0xFFFFFFFF", Bytes().Header(2).Raw(first).Str("OK").U32(1).Raw("DEU").U32(0xFFFFFFFF).Get(), 1},
     };
     for (const auto& c : cases)
@@ -212,11 +207,12 @@ TEST(DictionaryReader, FirstOfDuplicatesIsKept)
 TEST(DictionaryReader, UnknownCodesAreFiledUnderNoLanguage)
 {
     MergedDictionary dictionary;
-    ASSERT_EQ(Load(dictionary, Bytes()
-                                   .Header(1)
-                                   .Entry("Cancel", {{"XYZ", "first"}, {std::string(3, '\0'), "second"}, {"UKR", "third"}})
-                                   .Get()),
-              1);
+    ASSERT_EQ(
+        Load(dictionary, Bytes()
+                             .Header(1)
+                             .Entry("Cancel", {{"XYZ", "first"}, {std::string(3, '\0'), "second"}, {"UKR", "third"}})
+                             .Get()),
+        1);
     const LanguageTextMap* texts = dictionary.GetEntries().Find("Cancel");
     ASSERT_NE(texts, nullptr);
     EXPECT_EQ(texts->GetCount(), 2u);
@@ -248,7 +244,8 @@ TEST(DictionaryReader, LoadingAddsToWhatIsThere)
     dictionary.Serialize(archive);
     EXPECT_EQ(archive.GetBytes(), kTwoEntries);
 
-    ASSERT_EQ(Load(dictionary, Bytes().Header(2).Entry("Cancel", {{"DEU", "Beenden"}, {"JPN", "\x83L"}}).Entry("OK", {}).Get()),
+    ASSERT_EQ(Load(dictionary,
+                   Bytes().Header(2).Entry("Cancel", {{"DEU", "Beenden"}, {"JPN", "\x83L"}}).Entry("OK", {}).Get()),
               1);
     EXPECT_EQ(dictionary.GetEntries().GetCount(), 3u);
     EXPECT_EQ(TextOf(dictionary, "Cancel", kDeu), "Abbrechen");
@@ -258,7 +255,9 @@ TEST(DictionaryReader, LoadingAddsToWhatIsThere)
 TEST(DictionaryReader, ZeroByteEndsAText)
 {
     MergedDictionary dictionary;
-    ASSERT_EQ(Load(dictionary, Bytes().Header(1).Entry(std::string("OK\0hidden", 9), {{"DEU", std::string("Gut\0x", 5)}}).Get()), 1);
+    ASSERT_EQ(Load(dictionary,
+                   Bytes().Header(1).Entry(std::string("OK\0hidden", 9), {{"DEU", std::string("Gut\0x", 5)}}).Get()),
+              1);
     EXPECT_EQ(TextOf(dictionary, "OK", kDeu), "Gut");
 }
 

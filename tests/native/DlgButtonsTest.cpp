@@ -34,7 +34,8 @@ TEST(DlgButtonTable, EachFlagIsOneBitAndNamesOneControlWithItsGlyphs)
     ASSERT_EQ(table.size(), 9u);
     std::set<std::uint32_t> controls;
     std::uint32_t previous = 0;
-    for (const DlgButtonInfo& row : table) {
+    for (const DlgButtonInfo& row : table)
+    {
         SCOPED_TRACE("flag " + std::to_string(row.flag));
         EXPECT_EQ(row.flag & (row.flag - 1), 0u) << "one bit";
         EXPECT_GT(row.flag, previous) << "ascending";
@@ -59,11 +60,12 @@ TEST(DlgButtonTable, LookUpByFlag)
         {DlgButtonClose, 1057, 106, 107}, // Close wears Cancel's glyphs
         {DlgButtonOK, 1, 113, 114},
         {DlgButtonBuyNow, 1006, 104, 0},
-        {0, 1008, 111, 112},   // no flag: the first row (Next)
-        {32, 1008, 111, 112},  // a bit no button has
+        {0, 1008, 111, 112},     // no flag: the first row (Next)
+        {32, 1008, 111, 112},    // a bit no button has
         {0x104, 1008, 111, 112}, // a mask of two is not a flag
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const DlgButtonInfo& row = FindDlgButtonRow(c.flag);
         EXPECT_EQ(row.controlId, c.control) << "flag " << c.flag;
         EXPECT_EQ(row.bitmapId, c.bitmap) << "flag " << c.flag;
@@ -76,12 +78,14 @@ TEST(GenericAdverMessageTable, RowsAndTheDefaultForEveryOtherId)
     std::uint32_t known = 0;
     for (const DlgButtonInfo& row : ButtonTable())
         known |= row.flag;
-    for (const GenericAdverMessageInfo& row : GenericAdverMessageTable) {
+    for (const GenericAdverMessageInfo& row : GenericAdverMessageTable)
+    {
         SCOPED_TRACE("message " + std::to_string(row.id));
         EXPECT_EQ(&GetGenericAdverMessageInfo(row.id), &row);
         EXPECT_EQ(row.buttons & ~known, 0u) << "only buttons of the table";
         EXPECT_NE(row.banner, 0u);
-        if (row.neverShowAgainValue != nullptr) {
+        if (row.neverShowAgainValue != nullptr)
+        {
             EXPECT_NE(std::wstring(row.neverShowAgainValue), L"");
         }
     }
@@ -89,7 +93,8 @@ TEST(GenericAdverMessageTable, RowsAndTheDefaultForEveryOtherId)
     EXPECT_EQ(fallback.id, -1);
     EXPECT_EQ(fallback.buttons, 0u);
     EXPECT_EQ(fallback.neverShowAgainValue, nullptr);
-    for (const std::int32_t id : {0, 1, 3, -2, 0x7FFFFFFF}) {
+    for (const std::int32_t id : {0, 1, 3, -2, 0x7FFFFFFF})
+    {
         EXPECT_EQ(&GetGenericAdverMessageInfo(id), &fallback) << "id " << id;
     }
     const GenericAdverMessageInfo& mobile = GetGenericAdverMessageInfo(2);
@@ -119,7 +124,8 @@ TEST(ButtonsOverlap, SharingAPixelOrBeingEqual)
         {"reversed edges are normalised", {50, 30, 10, 10}, {40, 25, 45, 20}, true},
         {"reversed and touching", {50, 30, 10, 10}, {90, 10, 50, 30}, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(ButtonsOverlap(c.a, c.b), c.overlap) << c.what << ": " << c.a << " " << c.b;
     }
 }
@@ -140,7 +146,8 @@ TEST(ButtonRowNeedsLayout, ForcedOrTwoButtonsOfDifferentFlagsOverlap)
         {"overlapping, later pair", {{1, right}, {2, left}, {4, onLeft}}, false, true},
         {"one flag twice", {{1, left}, {1, left}}, false, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(ButtonRowNeedsLayout(c.buttons, c.force), c.needed) << c.what;
     }
 }
@@ -167,13 +174,16 @@ TEST(PlaceButtonRow, FromTheRightBottomAlignedElevenApart)
         {"one pixel right of it moves", {{0, 0, 384, 25}}, {LayoutRect{-2, 265, 382, 290}}},
         {"too high for the dialog", {{0, 0, 80, 400}}, {std::nullopt}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         const Placed placed = PlaceButtonRow(c.buttons, dialog);
         ASSERT_EQ(placed.size(), c.expected.size());
-        for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t i = 0; i < placed.size(); ++i)
+        {
             ASSERT_EQ(placed[i].has_value(), c.expected[i].has_value()) << "button " << i;
-            if (placed[i]) {
+            if (placed[i])
+            {
                 EXPECT_EQ(*placed[i], *c.expected[i]) << "button " << i << ": " << *placed[i];
             }
         }

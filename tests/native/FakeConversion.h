@@ -23,7 +23,10 @@ inline int FakeConvert(std::uint32_t codePage, const char* text, int length, wch
     for (int i = 0; i < length; ++i)
     {
         const auto byte = static_cast<unsigned char>(text[i]);
-        wide[i] = static_cast<wchar_t>(byte < 0x80 ? byte : byte + (codePage == 1252 ? 0 : codePage == 1251 ? 0x0400 : 0x3000));
+        wide[i] = static_cast<wchar_t>(byte < 0x80 ? byte
+                                                   : byte + (codePage == 1252   ? 0
+                                                             : codePage == 1251 ? 0x0400
+                                                                                : 0x3000));
     }
     return length;
 }

@@ -25,7 +25,8 @@ Bytes Image(std::uint32_t count, const std::vector<std::pair<std::uint32_t, std:
 {
     Bytes out(magic, magic + 8);
     PutU32(out, count);
-    for (const auto& [id, offset] : entries) {
+    for (const auto& [id, offset] : entries)
+    {
         PutU32(out, id);
         PutU32(out, static_cast<std::uint32_t>(offset));
     }
@@ -68,7 +69,8 @@ TEST(HelpTextTable, LoadsImagesAndStopsAtBrokenOnes)
         {"wrong version", Image(0, {}, "", "HELP1001"), false, 0, 1, "<none>"},
         {"11 bytes", Bytes(kValid.begin(), kValid.begin() + 11), false, 0, 5001, "<none>"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         CHelpTextTable table;
         ASSERT_TRUE(table.Load(kValid.data(), kValid.size()));
@@ -91,9 +93,12 @@ TEST(HelpTextTable, NoDataKeepsTheTable)
 // exactly the cut's size).
 TEST(HelpTextTable, CutAndFlippedImagesStayInside)
 {
-    for (std::size_t size = 1; size <= kValid.size(); ++size) {
-        for (std::size_t flip = 0; flip <= size; ++flip) {
-            for (const unsigned char mask : {0x01, 0x80, 0xFF}) {
+    for (std::size_t size = 1; size <= kValid.size(); ++size)
+    {
+        for (std::size_t flip = 0; flip <= size; ++flip)
+        {
+            for (const unsigned char mask : {0x01, 0x80, 0xFF})
+            {
                 Bytes copy(kValid.begin(), kValid.begin() + static_cast<std::ptrdiff_t>(size));
                 if (flip < size)
                     copy[flip] ^= mask;
@@ -126,7 +131,8 @@ TEST(HelpHeading, SplitsAHeadingOffItsFirstBlankLine)
         {L"\r\n\nbody", L"", L"\r\n\nbody"},
         {L"\n\r\n\nbody", L"", L"\n\r\n\nbody"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(::testing::PrintToString(c.text));
         std::wstring text = c.text;
         EXPECT_EQ(SplitHelpHeading(text), c.heading);
@@ -138,7 +144,8 @@ TEST(HelpHeading, TrimsWhiteSpaceAtTheEnd)
 {
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"Text \t\r\n\n ", L"Text"}, {L" \n\t", L""}, {L"  Text", L"  Text"}, {L"", L""}};
-    for (const auto& [text, expected] : cases) {
+    for (const auto& [text, expected] : cases)
+    {
         std::wstring trimmed = text;
         TrimHelpTextEnd(trimmed);
         EXPECT_EQ(trimmed, expected) << ::testing::PrintToString(text);
@@ -172,7 +179,8 @@ TEST(HelpSymbol, MatchesDefinitionsLines)
         {"IDC_TOP 4294967295", 0xFFFFFFFF, true, "IDC_TOP"},
         {"", 0, false, "<kept>"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.line);
         std::string symbol = "<kept>";
         EXPECT_EQ(MatchHelpSymbolLine(c.line, c.id, symbol), c.found);
@@ -189,4 +197,4 @@ TEST(HelpSymbol, FallbackPathsNeedABackslash)
     EXPECT_TRUE(HelpSymbolFallbackPaths(L"a\\b.h", L"app.exe").empty());
 }
 
-}  // namespace
+} // namespace

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::string Codes(const WishedLanguageList& list)
 {
     std::string codes;
@@ -20,8 +19,7 @@ std::string Codes(const WishedLanguageList& list)
 }
 
 // A directory of a few files (and directories), matched without regard to case as Windows does.
-struct FakeFolder
-{
+struct FakeFolder {
     static inline std::set<std::wstring> files;
     static inline std::set<std::wstring> directories;
 
@@ -70,8 +68,7 @@ TEST(WishedLanguageList, FirstOfACodeWinsAndOneNoneAtMost)
 
 TEST(WishedLanguageList, SplitKeepsPiecesUntrimmedAndSkipsEmptyOnes)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* text;
         std::vector<std::wstring> pieces;
     } cases[] = {
@@ -94,8 +91,7 @@ TEST(WishedLanguageList, SplitKeepsPiecesUntrimmedAndSkipsEmptyOnes)
 
 TEST(NlsModuleName, NamedAfterTheHostExecutable)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* exePath;
         const wchar_t* exeName;
         const wchar_t* prefix;
@@ -116,8 +112,7 @@ TEST(NlsModuleName, NamedAfterTheHostExecutable)
 
 TEST(HelpFileSearch, CandidatesInOrderWithFallbacks)
 {
-    const struct
-    {
+    const struct {
         const char* name;
         std::set<std::wstring> files;
         std::set<std::wstring> directories;
@@ -129,14 +124,23 @@ TEST(HelpFileSearch, CandidatesInOrderWithFallbacks)
         {"ENU falls back to ENG", {L"D:\\h\\App_ENG.chm"}, {}, "ENU", L"D:\\h\\App_ENG.chm"},
         {"ESL falls back to ESP", {L"D:\\h\\App_ESP.chm", L"D:\\h\\App_ENG.chm"}, {}, "ESL", L"D:\\h\\App_ESP.chm"},
         {"own chm before own hlp", {L"D:\\h\\App_DEU.hlp", L"D:\\h\\App_DEU.chm"}, {}, "DEU", L"D:\\h\\App_DEU.chm"},
-        {"own hlp before the fallback's", {L"D:\\h\\App_DEU.hlp", L"D:\\h\\App_ENG.chm"}, {}, "DEU",
+        {"own hlp before the fallback's",
+         {L"D:\\h\\App_DEU.hlp", L"D:\\h\\App_ENG.chm"},
+         {},
+         "DEU",
          L"D:\\h\\App_DEU.hlp"},
-        {"fallback chm before own hlp", {L"D:\\h\\App_ESP.chm", L"D:\\h\\App_ESL.hlp"}, {}, "ESL",
+        {"fallback chm before own hlp",
+         {L"D:\\h\\App_ESP.chm", L"D:\\h\\App_ESL.hlp"},
+         {},
+         "ESL",
          L"D:\\h\\App_ESP.chm"},
         {"plain name before English", {L"D:\\h\\App", L"D:\\h\\App_ENG.chm"}, {}, "DEU", L"D:\\h\\App"},
         {"a directory is no plain name", {L"D:\\h\\App_ENG.hlp"}, {L"D:\\h\\App"}, "DEU", L"D:\\h\\App_eng.hlp"},
         {"a directory counts as a named candidate", {}, {L"D:\\h\\App_DEU.chm"}, "DEU", L"D:\\h\\App_DEU.chm"},
-        {"any chm of the application", {L"D:\\h\\App_FRA.hlp", L"D:\\h\\App_ITA.chm"}, {}, "DEU",
+        {"any chm of the application",
+         {L"D:\\h\\App_FRA.hlp", L"D:\\h\\App_ITA.chm"},
+         {},
+         "DEU",
          L"D:\\h\\App_ITA.chm"},
         {"any hlp without a chm", {L"D:\\h\\App_FRA.hlp", L"D:\\h\\Other.chm"}, {}, "DEU", L"D:\\h\\App_FRA.hlp"},
         {"nothing of the application", {L"D:\\h\\Other_DEU.chm"}, {}, "DEU", nullptr},
@@ -148,8 +152,8 @@ TEST(HelpFileSearch, CandidatesInOrderWithFallbacks)
         for (const wchar_t* directory : {L"D:\\h", L"D:\\h\\"})
         {
             std::wstring path = L"untouched";
-            const bool found =
-                FindHelpFile(path, directory, L"App_", L"App_", LanguageFromCode(c.language), L"App", FakeFolder::System());
+            const bool found = FindHelpFile(path, directory, L"App_", L"App_", LanguageFromCode(c.language), L"App",
+                                            FakeFolder::System());
             EXPECT_EQ(found, c.expected != nullptr) << c.name;
             if (c.expected != nullptr)
             {

@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 bool InRows(int row, std::initializer_list<std::pair<int, int>> ranges)
 {
     return std::any_of(ranges.begin(), ranges.end(),
@@ -31,8 +30,7 @@ std::string Text(const char* text)
 }
 
 // An archive over a byte vector, reading from the front.
-class VectorArchive : public IArchive
-{
+class VectorArchive : public IArchive {
 public:
     bool IsStoring() const override { return false; }
 
@@ -57,8 +55,7 @@ public:
 };
 
 // Sets the C and C++ global locales for one scope.
-class ScopedLocale
-{
+class ScopedLocale {
 public:
     explicit ScopedLocale(const char* name) : m_oldC(std::setlocale(LC_ALL, nullptr)), m_oldCpp(std::locale())
     {
@@ -93,8 +90,7 @@ private:
 
 TEST(LanguageTable, RowsAreInTheirFixedOrder)
 {
-    struct Row
-    {
+    struct Row {
         const char* code;
         std::uint32_t langId;
     };
@@ -170,8 +166,8 @@ TEST(LanguageTable, PrimaryLanguageColumnsAgree)
     EXPECT_EQ(firstRow.size(), 27u);
 
     const std::pair<int, const char*> iso[] = {
-        {7, "ger/deu"}, {9, "fre/fra"}, {14, "dut/nld"}, {15, "chi/zho"}, {22, "cze/ces"},
-        {25, "slo/slk"}, {27, "gre/ell"}, {50, "scr/hrv"}, {0, "eng/eng"}, {67, "heb/heb"},
+        {7, "ger/deu"},  {9, "fre/fra"},  {14, "dut/nld"}, {15, "chi/zho"}, {22, "cze/ces"},
+        {25, "slo/slk"}, {27, "gre/ell"}, {50, "scr/hrv"}, {0, "eng/eng"},  {67, "heb/heb"},
     };
     for (const auto& [row, codes] : iso)
     {
@@ -254,8 +250,7 @@ TEST(LanguageId, NoneGivesNeutralResults)
 
 TEST(LanguageId, FromIndexAcceptsOnlyTableRows)
 {
-    const struct
-    {
+    const struct {
         int row;
         int expected;
     } cases[] = {{0, 0}, {67, 67}, {68, -1}, {-1, -1}, {-2, -1}, {1000, -1}};
@@ -280,8 +275,7 @@ TEST(LanguageId, AccessorsReadTheRow)
     EXPECT_STREQ(jpn.GetPrimaryLanguageSymbol(), "LANG_JAPANESE");
     EXPECT_STREQ(jpn.GetSubLanguageSymbol(), "SUBLANG_DEFAULT");
 
-    const struct
-    {
+    const struct {
         int row;
         const char* country;
     } countries[] = {{1, "UK"}, {3, "US"}, {10, "FR"}, {24, "PT"}, {16, "CN"}, {67, "IL"}};
@@ -301,8 +295,7 @@ TEST(LanguageId, IsEnglishOnlyForEngAndEnu)
 
 TEST(LanguageId, NamesFallBackAsDocumented)
 {
-    const struct
-    {
+    const struct {
         int row;
         const char* english;
         const char* alternative;
@@ -326,14 +319,13 @@ TEST(LanguageId, NamesFallBackAsDocumented)
 
 TEST(LanguageLookup, FromLangId)
 {
-    const struct
-    {
+    const struct {
         std::uint32_t langId;
         int expected;
     } cases[] = {
-        {0x0409, 0},  {0x0809, 1},  {0x1009, 3},  {0x0C09, 0},  {0x0807, 7},   {0x0C04, 15},
-        {0x040F, -1}, {0x040A, 8},  {0x0C0A, 32}, {0x080A, 41}, {0x0416, 24},  {0x0816, 12},
-        {0x0C16, 12}, {0x0401, 51}, {0x2401, 66}, {0x0801, 55}, {0x040D, 67},  {0x0000, -1},
+        {0x0409, 0},  {0x0809, 1},  {0x1009, 3},  {0x0C09, 0},     {0x0807, 7},      {0x0C04, 15},
+        {0x040F, -1}, {0x040A, 8},  {0x0C0A, 32}, {0x080A, 41},    {0x0416, 24},     {0x0816, 12},
+        {0x0C16, 12}, {0x0401, 51}, {0x2401, 66}, {0x0801, 55},    {0x040D, 67},     {0x0000, -1},
         {0xFFFF, -1}, {0x3FF, -1},  {0x10409, 0}, {0xABCD0411, 5}, {0x0000041F, 28},
     };
     for (const auto& c : cases)
@@ -342,15 +334,36 @@ TEST(LanguageLookup, FromLangId)
 
 TEST(LanguageLookup, FromCode)
 {
-    const struct
-    {
+    const struct {
         const char* code;
         int expected;
     } cases[] = {
-        {nullptr, -1}, {"", -1},         {"ENG", 0},       {"eng", 0},     {"eNg", 0},    {"ENU", 2},
-        {"ESP", 8},    {"ESL", 30},      {"FRA", 9},       {"ARA", 51},    {"deu", 7},    {"Deu", 7},
-        {"DEU", 7},    {"DEUT", -1},     {"DEUTSCH", -1},  {" DEU", -1},   {"DEU ", -1},  {"DE", -1},
-        {"D", -1},     {"XYZ", -1},      {"\xC4" "EU", -1}, {"\xFF\xFF\xFF", -1}, {"HEB", 67}, {"heb", 67},
+        {nullptr, -1},
+        {"", -1},
+        {"ENG", 0},
+        {"eng", 0},
+        {"eNg", 0},
+        {"ENU", 2},
+        {"ESP", 8},
+        {"ESL", 30},
+        {"FRA", 9},
+        {"ARA", 51},
+        {"deu", 7},
+        {"Deu", 7},
+        {"DEU", 7},
+        {"DEUT", -1},
+        {"DEUTSCH", -1},
+        {" DEU", -1},
+        {"DEU ", -1},
+        {"DE", -1},
+        {"D", -1},
+        {"XYZ", -1},
+        {"\xC4"
+         "EU",
+         -1},
+        {"\xFF\xFF\xFF", -1},
+        {"HEB", 67},
+        {"heb", 67},
         {"E\xCEG", -1},
     };
     for (const auto& c : cases)
@@ -399,8 +412,7 @@ TEST(LanguageLookup, UpperCasingIgnoresTheLocale)
 
 TEST(LanguageLookup, FromName)
 {
-    const struct
-    {
+    const struct {
         const char* name;
         int expected;
     } cases[] = {
@@ -426,13 +438,12 @@ TEST(LanguageLookup, FromName)
 
 TEST(LanguageId, FallbackIsFirstRowOfThePrimaryLanguage)
 {
-    const struct
-    {
+    const struct {
         int row;
         int expected;
     } cases[] = {
-        {0, 0},   {1, 0},   {2, 0},   {3, 0},   {30, 8},  {41, 8},  {31, 8},  {32, 8},   {16, 15},
-        {15, 15}, {24, 12}, {12, 12}, {52, 51}, {66, 51}, {51, 51}, {10, 9},  {67, 67},  {-1, -1},
+        {0, 0},   {1, 0},   {2, 0},   {3, 0},   {30, 8},  {41, 8},  {31, 8}, {32, 8},  {16, 15},
+        {15, 15}, {24, 12}, {12, 12}, {52, 51}, {66, 51}, {51, 51}, {10, 9}, {67, 67}, {-1, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LanguageId::FromIndex(c.row).GetFallback().GetIndex(), c.expected) << "row " << c.row;
@@ -485,8 +496,7 @@ TEST(LanguageArchive, WritesThreeBytesAndReadsBackTheCodesFirstRow)
 
 TEST(LanguageArchive, ReadsOddBytesAsNoneAndFailsWhenShort)
 {
-    const struct
-    {
+    const struct {
         std::vector<unsigned char> bytes;
         int expected;
     } cases[] = {
@@ -511,8 +521,7 @@ TEST(LanguageArchive, ReadsOddBytesAsNoneAndFailsWhenShort)
 
 TEST(ModuleVersion, CompareIsGreaterThanFieldByField)
 {
-    const struct
-    {
+    const struct {
         ModuleVersion a;
         ModuleVersion b;
         bool greater;
@@ -542,21 +551,15 @@ TEST(ModuleVersion, CompareIsGreaterThanFieldByField)
 
 TEST(ModuleVersion, ParsesFieldsFromText)
 {
-    const struct
-    {
+    const struct {
         const char* text;
         std::uint16_t fields[5];
     } cases[] = {
-        {"1.2.3.4", {1, 2, 3, 4, 0}},
-        {"10.20", {10, 20, 0, 0, 0}},
-        {".5", {0, 5, 0, 0, 0}},
-        {"1..2", {1, 2, 0, 0, 0}},
-        {"1, 2, 3, 4", {1, 2, 3, 4, 0}},
-        {"1.2.3.4.5.6", {1, 2, 3, 4, 5}},
-        {"v2.1", {0, 2, 1, 0, 0}},
-        {"", {0, 0, 0, 0, 0}},
-        {"7.", {7, 0, 0, 0, 0}},
-        {"65535.65536.999999", {65535, 65535, 65535, 0, 0}},
+        {"1.2.3.4", {1, 2, 3, 4, 0}},    {"10.20", {10, 20, 0, 0, 0}},
+        {".5", {0, 5, 0, 0, 0}},         {"1..2", {1, 2, 0, 0, 0}},
+        {"1, 2, 3, 4", {1, 2, 3, 4, 0}}, {"1.2.3.4.5.6", {1, 2, 3, 4, 5}},
+        {"v2.1", {0, 2, 1, 0, 0}},       {"", {0, 0, 0, 0, 0}},
+        {"7.", {7, 0, 0, 0, 0}},         {"65535.65536.999999", {65535, 65535, 65535, 0, 0}},
     };
     for (const auto& c : cases)
     {
@@ -570,20 +573,13 @@ TEST(ModuleVersion, ParsesFieldsFromText)
 
 TEST(NarrowText, TruncationKeepsLowBytesUpToTheLimit)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* text;
         int limit;
         std::string expected;
     } cases[] = {
-        {L"abc", -1, "abc"},
-        {L"abc", 0, ""},
-        {L"abc", 2, "ab"},
-        {L"abc", 3, "abc"},
-        {L"abc", 5, "abc"},
-        {L"abc", -7, "abc"},
-        {L"", -1, ""},
-        {L"\x0141\x00E9\xFF41z", -1, "\x41\xE9\x41z"},
+        {L"abc", -1, "abc"}, {L"abc", 0, ""},     {L"abc", 2, "ab"}, {L"abc", 3, "abc"},
+        {L"abc", 5, "abc"},  {L"abc", -7, "abc"}, {L"", -1, ""},     {L"\x0141\x00E9\xFF41z", -1, "\x41\xE9\x41z"},
     };
     for (const auto& c : cases)
     {
@@ -597,22 +593,15 @@ TEST(NarrowText, TruncationKeepsLowBytesUpToTheLimit)
 
 TEST(NarrowText, TruncationIntoABufferNeverWritesPastItsSize)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* text;
         int limit;
         std::size_t size;
         const char* expected; // null: nothing written, null returned
     } cases[] = {
-        {L"abcdef", -1, 4, "abc"},
-        {L"abc", -1, 4, "abc"},
-        {L"abc", -1, 8, "abc"},
-        {L"abcdef", 2, 8, "ab"},
-        {L"abcdef", 5, 3, "ab"},
-        {L"abc", 0, 8, ""},
-        {L"abc", -1, 1, ""},
-        {L"abc", -1, 0, nullptr},
-        {nullptr, -1, 8, nullptr},
+        {L"abcdef", -1, 4, "abc"}, {L"abc", -1, 4, "abc"},   {L"abc", -1, 8, "abc"},
+        {L"abcdef", 2, 8, "ab"},   {L"abcdef", 5, 3, "ab"},  {L"abc", 0, 8, ""},
+        {L"abc", -1, 1, ""},       {L"abc", -1, 0, nullptr}, {nullptr, -1, 8, nullptr},
     };
     for (const auto& c : cases)
     {

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 using K = LinkTagKind;
 
 std::string Narrow(std::wstring_view text)
@@ -28,16 +27,14 @@ std::string Narrow(std::wstring_view text)
     return narrow;
 }
 
-struct Range
-{
+struct Range {
     K kind;
     std::size_t start;
     std::size_t length;
     bool operator==(const Range&) const = default;
 };
 
-struct Link
-{
+struct Link {
     std::size_t start;
     std::size_t length;
     std::wstring target;
@@ -63,8 +60,7 @@ std::vector<Link> LinksOf(const LinkMarkup& parsed)
 
 TEST(LinkMarkup, TagsBecomeEffectsOnThePlainText)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* markup;
         const wchar_t* text;
         std::vector<Range> effects;
@@ -90,11 +86,14 @@ TEST(LinkMarkup, TagsBecomeEffectsOnThePlainText)
         // Line breaks count one character each, as the rich edit counts them.
         {L"a\r\n<B>b</B>\nc\rd<I>e</I>", L"a\rb\rc\rde", {{K::Bold, 2, 1}, {K::Italic, 7, 1}}, {}},
         // Links: the target comes from inside the opening tag, with its case kept.
-        {L"See <A HREF=\"http://Example.com/X\">here</A>.", L"See here.", {{K::Link, 4, 4}},
+        {L"See <A HREF=\"http://Example.com/X\">here</A>.",
+         L"See here.",
+         {{K::Link, 4, 4}},
          {{4, 4, L"http://Example.com/X"}}},
-        {L"<A HREF=\"weblinkid:5\"><B>x</B>y</A>", L"xy", {{K::Link, 0, 2}, {K::Bold, 0, 1}},
-         {{0, 2, L"weblinkid:5"}}},
-        {L"<A HREF=\"1\">go</A> or <A HREF=\"2\">go</A>", L"go or go", {{K::Link, 0, 2}, {K::Link, 6, 2}},
+        {L"<A HREF=\"weblinkid:5\"><B>x</B>y</A>", L"xy", {{K::Link, 0, 2}, {K::Bold, 0, 1}}, {{0, 2, L"weblinkid:5"}}},
+        {L"<A HREF=\"1\">go</A> or <A HREF=\"2\">go</A>",
+         L"go or go",
+         {{K::Link, 0, 2}, {K::Link, 6, 2}},
          {{0, 2, L"1"}, {6, 2, L"2"}}},
         // Malformed opening link tags are text, and so their closing tags are stray.
         {L"<A HREF=http://x>y</A>", L"<A HREF=http://x>y</A>", {}, {}},
@@ -116,21 +115,16 @@ TEST(LinkMarkup, TagsBecomeEffectsOnThePlainText)
 
 TEST(LinkMarkup, TheLinkTargetIsCutFromItsOpeningTagOnly)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* text;
         std::size_t opening;
         int length;
         const wchar_t* target;
     } cases[] = {
-        {L"<A HREF=\"x\">", 0, 12, L"x"},
-        {L"ab<A HREF=\"Mailto:A@B\">c</A>", 2, 21, L"Mailto:A@B"},
-        {L"<A HREF=\"x\">", 1, -1, L""},
-        {L"<A HREF=\"x\">", 13, -1, L""}, // past the end
-        {L"<A HREF=\"x\"", 0, -1, L""},
-        {L"<A HREF=\"x", 0, -1, L""},
-        {L"<A HREF=\"", 0, -1, L""},
-        {L"<a href=\"x\">", 0, -1, L""},
+        {L"<A HREF=\"x\">", 0, 12, L"x"}, {L"ab<A HREF=\"Mailto:A@B\">c</A>", 2, 21, L"Mailto:A@B"},
+        {L"<A HREF=\"x\">", 1, -1, L""},  {L"<A HREF=\"x\">", 13, -1, L""}, // past the end
+        {L"<A HREF=\"x\"", 0, -1, L""},   {L"<A HREF=\"x", 0, -1, L""},
+        {L"<A HREF=\"", 0, -1, L""},      {L"<a href=\"x\">", 0, -1, L""},
         {L"<A HREF=\"\">", 0, -1, L""},
     };
     for (const auto& c : cases)
@@ -141,8 +135,7 @@ TEST(LinkMarkup, TheLinkTargetIsCutFromItsOpeningTagOnly)
     }
 }
 
-namespace
-{
+namespace {
 /// Checks what every parse must give, whatever its input.
 void ExpectSound(std::wstring_view markup, const LinkMarkup& parsed)
 {
@@ -174,9 +167,33 @@ void ExpectSound(std::wstring_view markup, const LinkMarkup& parsed)
 TEST(LinkMarkup, RandomAndTruncatedMarkupStaysInBounds)
 {
     const std::wstring_view pieces[] = {
-        L"<B>", L"</B>", L"<I>", L"</I>", L"<U>", L"</U>", L"<SO>", L"</SO>", L"<A HREF=\"", L"\">",
-        L"</A>", L"\"", L"<", L">", L"a", L"Z", L" ", L"\r", L"\n", L"\r\n", L"http:", L"wndmsg:",
-        L"@", L"<A HREF=\"http://x\">", L"<A HREF=\"wndmsg:1030\">", L"<b>", L"</",
+        L"<B>",
+        L"</B>",
+        L"<I>",
+        L"</I>",
+        L"<U>",
+        L"</U>",
+        L"<SO>",
+        L"</SO>",
+        L"<A HREF=\"",
+        L"\">",
+        L"</A>",
+        L"\"",
+        L"<",
+        L">",
+        L"a",
+        L"Z",
+        L" ",
+        L"\r",
+        L"\n",
+        L"\r\n",
+        L"http:",
+        L"wndmsg:",
+        L"@",
+        L"<A HREF=\"http://x\">",
+        L"<A HREF=\"wndmsg:1030\">",
+        L"<b>",
+        L"</",
     };
     const auto started = std::chrono::steady_clock::now();
     ForEachRandomMarkup(pieces, 2000, [](std::wstring_view part) { ExpectSound(part, ParseLinkMarkup(part)); });

@@ -4,10 +4,8 @@
 
 #include <string>
 
-namespace
-{
-struct SizingCase
-{
+namespace {
+struct SizingCase {
     const char* name;
     std::uint32_t bits;
     LinkRect expected;
@@ -31,7 +29,8 @@ TEST(SizeLinkButton, TheAlignmentPlacesTheTextWithAPixelAround)
         {"horizontal only", kLinkAlignLeft, {9, 19, 51, 51}},
         {"nothing", 0, kFirst},
     };
-    for (const SizingCase& c : cases) {
+    for (const SizingCase& c : cases)
+    {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SizeLinkButton(kFirst, c.bits, kWidth, kHeight), c.expected);
     }
@@ -49,7 +48,8 @@ TEST(SizeLinkStatic, CentredStylesTakeTheTextSizeOthersOnlyGrow)
         {"both", kLinkStaticCenter | kLinkStaticCenterImage, {40, 28, 80, 42}},
         {"right, center image", kLinkStaticRight | kLinkStaticCenterImage, {70, 28, 110, 42}},
     };
-    for (const SizingCase& c : cases) {
+    for (const SizingCase& c : cases)
+    {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SizeLinkStatic(kFirst, c.bits, kWidth, kHeight), c.expected);
     }

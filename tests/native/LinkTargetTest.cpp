@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 std::string Narrow(std::wstring_view text)
 {
     return std::string(text.begin(), text.end());
@@ -16,8 +15,7 @@ using T = LinkTargetKind;
 
 TEST(LinkTarget, TheSchemeDecidesTheKind)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* target;
         LinkTargetKind kind;
         const wchar_t* address;
@@ -53,8 +51,7 @@ TEST(LinkTarget, TheSchemeDecidesTheKind)
 
 TEST(LinkTarget, WindowMessagesStayInTheApplicationRange)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* target;
         LinkTargetKind kind;
         std::uint32_t message;
@@ -71,8 +68,8 @@ TEST(LinkTarget, WindowMessagesStayInTheApplicationRange)
         {L"wndmsg:1024", T::WindowMessage, 1024, 0, 0},
         {L"wndmsg:49151", T::WindowMessage, 49151, 0, 0},
         {L"wndmsg:1023", T::None, 1023, 0, 0},
-        {L"wndmsg:16", T::None, 16, 0, 0},   // WM_CLOSE
-        {L"wndmsg:18", T::None, 18, 0, 0},   // WM_QUIT
+        {L"wndmsg:16", T::None, 16, 0, 0}, // WM_CLOSE
+        {L"wndmsg:18", T::None, 18, 0, 0}, // WM_QUIT
         {L"wndmsg:49152", T::None, 49152, 0, 0},
         {L"wndmsg:99999999999", T::None, 4294967295u, 0, 0},
         {L"wndmsg:+1030 wparam:-1", T::WindowMessage, 1030, 4294967295u, 0},

@@ -37,7 +37,7 @@ bool ToLocalAt(std::int64_t time, LocalDateTime& local)
     const sys_days day = floor<days>(point);
     const year_month_day date{day};
     const hh_mm_ss clock{point - day};
-    local = LocalDateTime{int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())),
+    local = LocalDateTime{int(date.year()),           int(unsigned(date.month())),  int(unsigned(date.day())),
                           int(clock.hours().count()), int(clock.minutes().count()), int(clock.seconds().count())};
     return true;
 }
@@ -51,8 +51,14 @@ bool FromLocalAt(const LocalDateTime& local, std::int64_t& time)
     return true;
 }
 
-bool CannotConvertTo(std::int64_t, LocalDateTime&) { return false; }
-bool CannotConvertFrom(const LocalDateTime&, std::int64_t&) { return false; }
+bool CannotConvertTo(std::int64_t, LocalDateTime&)
+{
+    return false;
+}
+bool CannotConvertFrom(const LocalDateTime&, std::int64_t&)
+{
+    return false;
+}
 
 constexpr LocalClock kUtc{ToLocalAt<0>, FromLocalAt<0>};
 constexpr LocalClock kOneHourEast{ToLocalAt<3600>, FromLocalAt<3600>};
@@ -69,13 +75,14 @@ struct ValueCase {
     std::int64_t given;
     const LocalClock& clock;
     int result;
-    std::int64_t time;  // the value is left as given when the result is not 0
+    std::int64_t time; // the value is left as given when the result is not 0
 };
 
 template <std::size_t N, typename Parse>
 void ExpectEachParsesOnto(const ValueCase (&cases)[N], const LocaleValues& locale, Parse parse)
 {
-    for (const ValueCase& c : cases) {
+    for (const ValueCase& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << testing::PrintToString(std::wstring(c.text)) << " onto " << c.given);
         std::int64_t time = c.given;
         EXPECT_EQ(parse(locale, c.text, time, c.clock), c.result);
@@ -83,7 +90,7 @@ void ExpectEachParsesOnto(const ValueCase (&cases)[N], const LocaleValues& local
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(LocaleParse, ValidateDateChecksTheCalendarAndExpandsTwoDigitYears)
 {
@@ -92,20 +99,20 @@ TEST(LocaleParse, ValidateDateChecksTheCalendarAndExpandsTwoDigitYears)
         bool valid;
         int expandedYear;
     } cases[] = {
-        {29, 2, 2000, true, 2000}, {29, 2, 1996, true, 1996}, {29, 2, 1999, false, 1999},
-        {31, 4, 2005, false, 2005}, {30, 4, 2005, true, 2005}, {31, 12, 2029, true, 2029},
-        {1, 1, 1969, false, 1969},  {1, 1, 1970, true, 1970},  {1, 1, 2030, false, 2030},
-        {1, 1, 45, false, 2045},    {1, 1, 5, true, 2005},     {1, 1, 99, true, 1999},
-        {1, 1, 0, true, 2000},      {1, 1, 29, true, 2029},    {1, 1, 30, false, 2030},
-        {1, 1, 69, false, 2069},    {1, 1, 70, true, 1970},    {1, 1, 100, false, 100},
-        {1, 1, -1, false, -1},      {0, 1, 2000, false, 2000}, {32, 1, 2000, false, 2000},
-        {1, 0, 2000, false, 2000},  {1, 13, 2000, false, 2000}, {29, 2, 96, true, 1996},
+        {29, 2, 2000, true, 2000},  {29, 2, 1996, true, 1996},  {29, 2, 1999, false, 1999}, {31, 4, 2005, false, 2005},
+        {30, 4, 2005, true, 2005},  {31, 12, 2029, true, 2029}, {1, 1, 1969, false, 1969},  {1, 1, 1970, true, 1970},
+        {1, 1, 2030, false, 2030},  {1, 1, 45, false, 2045},    {1, 1, 5, true, 2005},      {1, 1, 99, true, 1999},
+        {1, 1, 0, true, 2000},      {1, 1, 29, true, 2029},     {1, 1, 30, false, 2030},    {1, 1, 69, false, 2069},
+        {1, 1, 70, true, 1970},     {1, 1, 100, false, 100},    {1, 1, -1, false, -1},      {0, 1, 2000, false, 2000},
+        {32, 1, 2000, false, 2000}, {1, 0, 2000, false, 2000},  {1, 13, 2000, false, 2000}, {29, 2, 96, true, 1996},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.day << "/" << c.month << "/" << c.year);
         int day = c.day, month = c.month, year = c.year;
         EXPECT_EQ(ValidateDate(day, month, year), c.valid);
-        if (c.valid || c.year < 100) {
+        if (c.valid || c.year < 100)
+        {
             EXPECT_EQ(year, c.expandedYear);
         }
     }
@@ -144,11 +151,13 @@ TEST(LocaleParse, DatesAreReadInTheLocalesOrder)
         {1, L"", L"29021996", kLocaleBadForm, {}},
         {3, L".", L"29.02.1996", kLocaleNotValid, {}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.order << " " << testing::PrintToString(std::wstring(c.text)));
         LocalDateTime date{1, 1, 1, 1, 1, 1};
         ASSERT_EQ(ScanDate(DateLocale(c.order, c.separator), c.text, date), c.result);
-        if (c.result == kLocaleDone) {
+        if (c.result == kLocaleDone)
+        {
             EXPECT_EQ(date.year, c.date.year);
             EXPECT_EQ(date.month, c.date.month);
             EXPECT_EQ(date.day, c.date.day);
@@ -203,11 +212,13 @@ TEST(LocaleParse, TimesAreReadWithTheLocalesClockAndDesignators)
         // An empty designator is never found, so 12 stays noon.
         {noDesignators, L"12:30", kLocaleDone, 12, 30, 0},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
         LocalDateTime time{1996, 2, 29, 7, 7, 7};
         ASSERT_EQ(ScanTime(c.locale, c.text, time), c.result);
-        if (c.result == kLocaleDone) {
+        if (c.result == kLocaleDone)
+        {
             EXPECT_EQ(time.hour, c.hour);
             EXPECT_EQ(time.minute, c.minute);
             EXPECT_EQ(time.second, c.second);
@@ -221,7 +232,8 @@ TEST(LocaleParse, ANotValidLocaleRefusesEveryParse)
     const LocaleValues notValid;
     LocalDateTime fields;
     std::int64_t time = kSample;
-    for (const wchar_t* text : {L"29.02.1996", L"10:36", L""}) {
+    for (const wchar_t* text : {L"29.02.1996", L"10:36", L""})
+    {
         SCOPED_TRACE(testing::PrintToString(std::wstring(text)));
         EXPECT_EQ(ScanDate(notValid, text, fields), kLocaleNotValid);
         EXPECT_EQ(ScanTime(notValid, text, fields), kLocaleNotValid);
@@ -279,14 +291,22 @@ namespace {
 // The values of a locale like en-US, with one read made to fail.
 struct FakeLocale {
     std::map<LocaleItem, std::wstring> values{
-        {LocaleItem::DateSeparator, L"/"},     {LocaleItem::TimeSeparator, L":"},
-        {LocaleItem::ShortDatePicture, L"M/d/yyyy"}, {LocaleItem::TimePicture, L"h:mm:ss tt"},
-        {LocaleItem::ClockKind, L"0"},         {LocaleItem::DesignatorPosition, L"0"},
-        {LocaleItem::AmDesignator, L"AM"},     {LocaleItem::PmDesignator, L"PM"},
-        {LocaleItem::DateOrder, L"0"},         {LocaleItem::DecimalSeparator, L"."},
-        {LocaleItem::ThousandSeparator, L","}, {LocaleItem::Grouping, L"3;0"},
-        {LocaleItem::FractionDigits, L"2"},    {LocaleItem::LeadingZero, L"1"},
-        {LocaleItem::NegativeOrder, L"1"},     {LocaleItem::HourLeadingZero, L"0"},
+        {LocaleItem::DateSeparator, L"/"},
+        {LocaleItem::TimeSeparator, L":"},
+        {LocaleItem::ShortDatePicture, L"M/d/yyyy"},
+        {LocaleItem::TimePicture, L"h:mm:ss tt"},
+        {LocaleItem::ClockKind, L"0"},
+        {LocaleItem::DesignatorPosition, L"0"},
+        {LocaleItem::AmDesignator, L"AM"},
+        {LocaleItem::PmDesignator, L"PM"},
+        {LocaleItem::DateOrder, L"0"},
+        {LocaleItem::DecimalSeparator, L"."},
+        {LocaleItem::ThousandSeparator, L","},
+        {LocaleItem::Grouping, L"3;0"},
+        {LocaleItem::FractionDigits, L"2"},
+        {LocaleItem::LeadingZero, L"1"},
+        {LocaleItem::NegativeOrder, L"1"},
+        {LocaleItem::HourLeadingZero, L"0"},
     };
     const LocaleItem* failing = nullptr;
     std::vector<LocaleItem> asked;
@@ -303,7 +323,7 @@ struct FakeLocale {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(LocaleValues, EveryValueReadMakesTheLocaleValid)
 {
@@ -352,7 +372,8 @@ TEST(LocaleValues, FlagsLookAtTheFirstCharacterOnly)
 
 TEST(LocaleValues, AFailedReadStopsThereAndLeavesTheLocaleNotValid)
 {
-    for (const LocaleItem& item : kLocaleReadOrder) {
+    for (const LocaleItem& item : kLocaleReadOrder)
+    {
         SCOPED_TRACE(testing::Message() << "failing read " << static_cast<int>(item));
         FakeLocale locale;
         locale.failing = &item;
@@ -374,7 +395,8 @@ TEST(LocaleValues, AFailedReadStopsThereAndLeavesTheLocaleNotValid)
 
 TEST(LocaleValues, ADateOrderOtherThan0To2StopsTheRead)
 {
-    for (const wchar_t* order : {L"3", L"", L"-1", L"x"}) {
+    for (const wchar_t* order : {L"3", L"", L"-1", L"x"})
+    {
         SCOPED_TRACE(testing::PrintToString(std::wstring(order)));
         FakeLocale locale;
         locale.values[LocaleItem::DateOrder] = order;

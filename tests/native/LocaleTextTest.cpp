@@ -13,7 +13,9 @@ TEST(LocaleText, MaskKeepsTheWholeSeparatorAndWhiteSpace)
         const wchar_t* mask;
     } cases[] = {
         {L"10:36:59 AM", L":", L"??:??:?? ??"},
-        {L"2/29/1996", L"/", L"?/?" L"?/????"},
+        {L"2/29/1996", L"/",
+         L"?/?"
+         L"?/????"},
         {L"29.2.1996", L".", L"??.?.????"},
         // A separator of two characters, and its first character alone at the end.
         {L"1996. 2. 29.", L". ", L"????. ?. ???"},
@@ -41,7 +43,8 @@ TEST(LocaleText, FieldsAndDurationsJoinTwoDigitNumbers)
         {123, 45, 6, L".", true, L"123.45.06", L"123.45.06"},
         {0, 0, 0, L"%s", false, L"0%s00%s00", L"0%s00.00"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.first << " " << c.second << " " << c.third << " " << c.hourLeadingZero);
         EXPECT_EQ(FormatTimeFieldsText(c.first, c.second, c.third, c.separator, c.hourLeadingZero), c.fields);
         EXPECT_EQ(FormatDurationFieldsText(c.first, c.second, c.third, c.separator, c.hourLeadingZero), c.duration);
@@ -74,18 +77,15 @@ TEST(LocaleText, TokensMatchWholeAndExactly)
         const wchar_t* text;
         std::size_t position;
         const wchar_t* token;
-        std::size_t length;  // 0: no match
+        std::size_t length; // 0: no match
     } cases[] = {
-        {L"1:30PM", 4, L"PM", 2},
-        {L"1:30PM", 4, L"pm", 0},
-        {L"1:30P", 4, L"PM", 0},
-        {L"1:30PM", 3, L"PM", 0},
-        {L"1:30PM", 6, L"PM", 0},
-        {L"1:30PM", 7, L"PM", 0},
-        {L"1:30PM", 4, L"", 0},
-        {L"\uC624\uD6C4 1:30", 0, L"\uC624\uD6C4", 2},
+        {L"1:30PM", 4, L"PM", 2}, {L"1:30PM", 4, L"pm", 0},
+        {L"1:30P", 4, L"PM", 0},  {L"1:30PM", 3, L"PM", 0},
+        {L"1:30PM", 6, L"PM", 0}, {L"1:30PM", 7, L"PM", 0},
+        {L"1:30PM", 4, L"", 0},   {L"\uC624\uD6C4 1:30", 0, L"\uC624\uD6C4", 2},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << testing::PrintToString(std::wstring(c.text)) << " at " << c.position);
         std::size_t length = 99;
         EXPECT_EQ(MatchToken(c.text, c.position, c.token, length), c.length != 0);

@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // The test suite of RFC 1321, appendix A.5.
-const struct
-{
+const struct {
     const char* message;
     const char* digest;
 } kRfc1321Suite[] = {
@@ -88,19 +86,18 @@ TEST(MD5, HexWithNullPointersWritesNothing)
     char text[kMD5HexSize] = "untouched";
     MD5Hex(nullptr, 3, text);
     EXPECT_STREQ(text, "untouched");
-    MD5Hex("abc", 3, nullptr);  // must not fail
+    MD5Hex("abc", 3, nullptr); // must not fail
     MD5FileHex(nullptr, text);
     EXPECT_STREQ(text, "untouched");
 }
 
-class MD5File : public ::testing::Test
-{
+class MD5File : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path()
-                / ("md5file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                   + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        m_dir = std::filesystem::temp_directory_path() /
+                ("md5file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(m_dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
@@ -159,8 +156,8 @@ TEST(BytesToHexString, EachCharacterGivesItsLowByteInUpperCase)
     const TextCase cases[] = {
         {L"", L""},
         {L"abc", L"616263"},
-        {L"\x00ff\x0100\x1234", L"FF0034"},  // above 255 only the low byte counts
-        {std::wstring(L"a\0z", 3), L"61007A"},  // an embedded null is a character like any other
+        {L"\x00ff\x0100\x1234", L"FF0034"},    // above 255 only the low byte counts
+        {std::wstring(L"a\0z", 3), L"61007A"}, // an embedded null is a character like any other
         {L"\n\xfffe", L"0AFE"},
     };
     ExpectEachConverts(cases, BytesToHexString);

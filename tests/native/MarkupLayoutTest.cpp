@@ -9,16 +9,14 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // Every character is 10 wide and 20 high, whatever the font.
 constexpr int kCharWidth = 10;
 constexpr int kLineHeight = 20;
 
 const MarkupStyle kStart = {Rgb(1, 1, 1), Rgb(2, 2, 2), {L"Start", -13}};
 
-struct Measured
-{
+struct Measured {
     std::size_t characters = 0;
 };
 
@@ -50,8 +48,7 @@ std::vector<std::string> Describe(const MarkupPicture& picture)
     return lines;
 }
 
-struct LayoutCase
-{
+struct LayoutCase {
     std::wstring markup;
     std::vector<std::string> lines;
     int width = 200;
@@ -97,8 +94,7 @@ TEST(MarkupLayout, EveryLayoutStartsWithNoTagOpen)
 
 TEST(MarkupLayout, FontAttributesChangeTheCurrentValuesUntilTheClosingTag)
 {
-    const struct
-    {
+    const struct {
         std::wstring markup;
         ColorRef text;
         ColorRef back;
@@ -113,12 +109,16 @@ TEST(MarkupLayout, FontAttributesChangeTheCurrentValuesUntilTheClosingTag)
         {L"<font color=red face=\"Arial\">a", 0, kStart.backColor, L"Start", -13},
         {L"<font face=\"Arial\" size=\"2\"><font size=\"2\">a", kStart.textColor, kStart.backColor, L"Arial", -17},
         {L"<font size=\"-3\">a", kStart.textColor, kStart.backColor, L"Start", -10},
-        {L"<font face=\"" + std::wstring(40, L'F') + L"\">a", kStart.textColor, kStart.backColor, std::wstring(31, L'F'), -13},
+        {L"<font face=\"" + std::wstring(40, L'F') + L"\">a", kStart.textColor, kStart.backColor,
+         std::wstring(31, L'F'), -13},
         {L"<font color=\"red\" size=\"3>a", Rgb(255, 0, 0), kStart.backColor, L"Start", -13},
-        {L"<font size=\"2147483647\"><font size=\"2147483647\">a", kStart.textColor, kStart.backColor, L"Start", INT32_MIN},
-        {L"<font size=\"-99999999999\"><font size=\"-99999999999\">a", kStart.textColor, kStart.backColor, L"Start", INT32_MAX},
+        {L"<font size=\"2147483647\"><font size=\"2147483647\">a", kStart.textColor, kStart.backColor, L"Start",
+         INT32_MIN},
+        {L"<font size=\"-99999999999\"><font size=\"-99999999999\">a", kStart.textColor, kStart.backColor, L"Start",
+         INT32_MAX},
         {L"<font junk color=\"red\">a", Rgb(255, 0, 0), kStart.backColor, L"Start", -13},
-        {L"<font color=\"red\" size=\"4\"><font color=\"blue\">x</font>a", kStart.textColor, kStart.backColor, L"Start", -13},
+        {L"<font color=\"red\" size=\"4\"><font color=\"blue\">x</font>a", kStart.textColor, kStart.backColor, L"Start",
+         -13},
     };
     for (const auto& c : cases)
     {
@@ -199,9 +199,36 @@ TEST(MarkupLayout, IsAllBlank)
 TEST(MarkupLayout, RandomAndTruncatedMarkupEndsInsideTheControl)
 {
     const std::wstring_view pieces[] = {
-        L"<b>", L"</b>", L"<B>", L"<i>", L"</I>", L"<u>", L"<strike>", L"</STRIKE>", L"<font", L" color=\"",
-        L"red", L"\"", L" size=\"", L"-99999", L"99999", L" face=\"", L">", L"</font>", L"<a href=", L"</a>",
-        L"<br>", L"<BR>", L"<", L" ", L"  ", L"\r", L"\n", L"word", L"averyveryverylongword", L"x",
+        L"<b>",
+        L"</b>",
+        L"<B>",
+        L"<i>",
+        L"</I>",
+        L"<u>",
+        L"<strike>",
+        L"</STRIKE>",
+        L"<font",
+        L" color=\"",
+        L"red",
+        L"\"",
+        L" size=\"",
+        L"-99999",
+        L"99999",
+        L" face=\"",
+        L">",
+        L"</font>",
+        L"<a href=",
+        L"</a>",
+        L"<br>",
+        L"<BR>",
+        L"<",
+        L" ",
+        L"  ",
+        L"\r",
+        L"\n",
+        L"word",
+        L"averyveryverylongword",
+        L"x",
     };
     ForEachRandomMarkup(pieces, 1000, [](std::wstring_view part) {
         const MarkupPicture picture = Lay(part, 60, 100);
@@ -242,8 +269,7 @@ TEST(RewriteWebLinkTopics, TopicTagsBecomeLinksToTheirUrls)
             return std::nullopt;
         return L"http://t/" + std::to_wstring(topic);
     };
-    const struct
-    {
+    const struct {
         std::wstring text;
         std::wstring expected;
         std::vector<std::int32_t> asked;

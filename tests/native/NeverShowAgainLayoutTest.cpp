@@ -23,7 +23,8 @@ TEST(NeverShowAgainLayout, PlainAndMarkupTexts)
         {L"a < b <b>c</b>", L"a < b <b>c</b>", L"a c\n"},
         {L"<b>a</b><", L"<b>a</b><", L"a<\n"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const NeverShowAgainTexts texts = SplitNeverShowAgainText(c.text);
         EXPECT_EQ(texts.markup, c.markup) << testing::PrintToString(std::wstring(c.text));
         EXPECT_EQ(texts.plain, c.plain) << testing::PrintToString(std::wstring(c.text));
@@ -57,10 +58,11 @@ TEST(NeverShowAgainLayout, CheckBoxTakesThePlaceOfTheButtonRow)
         // An empty label still makes room for the box itself.
         {"empty label", 300, 0, 60, {11, 60, 29, 83}, 0, 0, true},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
-        const CheckBoxLayout layout = LayOutNeverShowAgainCheckBox(BoxRect{0, 0, c.clientWidth, 100}, c.labelWidth,
-                                                                   units, c.buttonsTop);
+        const CheckBoxLayout layout =
+            LayOutNeverShowAgainCheckBox(BoxRect{0, 0, c.clientWidth, 100}, c.labelWidth, units, c.buttonsTop);
         EXPECT_EQ(layout.checkBox.left, c.checkBox.left);
         EXPECT_EQ(layout.checkBox.top, c.checkBox.top);
         EXPECT_EQ(layout.checkBox.right, c.checkBox.right);

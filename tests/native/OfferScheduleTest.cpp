@@ -11,10 +11,10 @@ TEST(OfferSchedule, CountersRestartAtOneFromTheirLimits)
     const struct {
         std::uint32_t stored, appStarts, trayStarts;
     } cases[] = {
-        {0, 1, 1},          {5, 6, 6},          {999, 1000, 1000}, {1000, 1001, 1},
-        {7999, 8000, 1},    {8000, 1, 1},       {0xFFFFFFFFu, 1, 1},
+        {0, 1, 1}, {5, 6, 6}, {999, 1000, 1000}, {1000, 1001, 1}, {7999, 8000, 1}, {8000, 1, 1}, {0xFFFFFFFFu, 1, 1},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.stored);
         EXPECT_EQ(NextAppStarts(c.stored), c.appStarts);
         EXPECT_EQ(NextTrayStarts(c.stored), c.trayStarts);
@@ -27,9 +27,10 @@ TEST(OfferSchedule, TrayCounterPicksTheOfferAndEverySixthExitShowsOne)
         std::uint32_t n;
         long offer;
         bool exitDue;
-    } cases[] = {{1, 21, false}, {2, 22, false}, {5, 21, false}, {6, 22, true}, {7, 21, false}, {12, 22, true},
-                 {8000, 22, false}, {7998, 22, true}};
-    for (const auto& c : cases) {
+    } cases[] = {{1, 21, false}, {2, 22, false}, {5, 21, false},    {6, 22, true},
+                 {7, 21, false}, {12, 22, true}, {8000, 22, false}, {7998, 22, true}};
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.n);
         EXPECT_EQ(TrayOfferIdFor(c.n), c.offer);
         EXPECT_EQ(ExitOfferDue(c.n), c.exitDue);
@@ -45,14 +46,11 @@ TEST(OfferSchedule, StoredTrayTimeCountsUnlessMissingOrInTheFuture)
         std::uint32_t stored, now, expected;
         bool replaced;
     } cases[] = {
-        {0, 1000, 1000, true},
-        {500, 1000, 500, false},
-        {1000, 1000, 1000, false},
-        {1001, 1000, 1000, true},
-        {k2040, k2100, k2040, false},
-        {k2100, k2040, k2040, true},
+        {0, 1000, 1000, true},    {500, 1000, 500, false},      {1000, 1000, 1000, false},
+        {1001, 1000, 1000, true}, {k2040, k2100, k2040, false}, {k2100, k2040, k2040, true},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.stored << " at " << c.now);
         bool replaced = !c.replaced;
         EXPECT_EQ(EffectiveTrayTime(c.stored, c.now, replaced), c.expected);
@@ -84,7 +82,8 @@ TEST(OfferSchedule, TrayOfferIsDueAfterThirtyDaysWhenNothingStandsInTheWay)
         {"display time 0", with([](TrayOfferState& s) { s.duration = 0; }), false},
         {"31 days", with([](TrayOfferState& s) { s.lastTrayTime -= 86400; }), true},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TrayOfferDue(c.state), c.due);
     }

@@ -22,23 +22,19 @@ TEST(OfferText, ChoiceFollowsDiscountAndClock)
     constexpr std::int64_t after = kDiscountPeriodEnd;
     // Past 2038 a 32-bit clock would wrap negative and bring the discount back.
     constexpr std::int64_t year2040 = 2208988800;
-    const struct
-    {
+    const struct {
         std::uint32_t text, alternative;
         std::int32_t discount;
         std::int64_t now;
         OfferTextChoice expected;
     } cases[] = {
-        {533, 534, 30, before, {533, true}},
-        {533, 534, 30, after, {534, false}},
-        {533, 534, 30, year2040, {534, false}},
-        {535, 0, 20, after, {535, false}},   // no alternative: the text itself
-        {535, 0, 20, before, {535, true}},
-        {533, 534, -1, before, {533, false}}, // no discount: never filled
-        {533, 534, -1, after, {533, false}},
-        {533, 534, 0, before, {533, true}},   // 0 % is still a discount
+        {533, 534, 30, before, {533, true}},    {533, 534, 30, after, {534, false}},
+        {533, 534, 30, year2040, {534, false}}, {535, 0, 20, after, {535, false}},    // no alternative: the text itself
+        {535, 0, 20, before, {535, true}},      {533, 534, -1, before, {533, false}}, // no discount: never filled
+        {533, 534, -1, after, {533, false}},    {533, 534, 0, before, {533, true}},   // 0 % is still a discount
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::to_string(c.text) + "/" + std::to_string(c.alternative) + " discount " +
                      std::to_string(c.discount) + " at " + std::to_string(c.now));
         const OfferTextChoice got = ChooseOfferText(c.text, c.alternative, c.discount, c.now);
@@ -51,8 +47,7 @@ TEST(OfferText, ClockReadsPast2038)
 {
     constexpr std::uint64_t kPerSecond = 10'000'000;
     constexpr std::uint64_t k1970 = 11'644'473'600ULL * kPerSecond;
-    const struct
-    {
+    const struct {
         std::uint64_t fileTime;
         std::int64_t seconds;
         bool discountPeriod;
@@ -64,7 +59,8 @@ TEST(OfferText, ClockReadsPast2038)
         {k1970 + 2'208'988'800ULL * kPerSecond, 2'208'988'800LL, false}, // 2040
         {k1970 + 4'294'967'296ULL * kPerSecond, 4'294'967'296LL, false}, // 2106
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::to_string(c.fileTime));
         const std::int64_t seconds = UnixSecondsFromFileTime(c.fileTime);
         EXPECT_EQ(seconds, c.seconds);
@@ -74,8 +70,7 @@ TEST(OfferText, ClockReadsPast2038)
 
 TEST(OfferText, DiscountIsPlacedAsPlainText)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* text;
         std::int32_t discount;
         const wchar_t* expected;
@@ -90,7 +85,8 @@ TEST(OfferText, DiscountIsPlacedAsPlainText)
         {L"no item", 20, L"no item"},
         {L"", 20, L""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(Narrow(c.text));
         EXPECT_EQ(FillDiscount(c.text, c.discount), c.expected);
     }
@@ -98,8 +94,7 @@ TEST(OfferText, DiscountIsPlacedAsPlainText)
 
 TEST(OfferText, ExpansionFillsOrRemovesTheDiscountThenThePlaceholders)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* text;
         bool fill;
         const wchar_t* product;
@@ -116,11 +111,11 @@ TEST(OfferText, ExpansionFillsOrRemovesTheDiscountThenThePlaceholders)
         {L"the $PRODUCT version", true, L"<A HREF=\"http://x\">x</A>", L"",
          L"the \u2039A HREF=\"http://x\"\u203Ax\u2039/A\u203A version"},
         {L"For $MISSING_FEATURE_LIST", false, L"", L"<B>bold</B>, C", L"For \u2039B\u203Abold\u2039/B\u203A, C"},
-        {L"$PRODUCT / $MISSING_FEATURE_LIST", false, L"$MISSING_FEATURE_LIST", L"F",
-         L"$MISSING_FEATURE_LIST / F"},
+        {L"$PRODUCT / $MISSING_FEATURE_LIST", false, L"$MISSING_FEATURE_LIST", L"F", L"$MISSING_FEATURE_LIST / F"},
         {L"$PRODUCT <B>%d%%</B>", true, L"%d%%", L"", L"%d%% <B>30%</B>"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(Narrow(c.text) + " with " + Narrow(c.product) + " / " + Narrow(c.features));
         EXPECT_EQ(ExpandOfferTextCore(c.text, {1, c.fill}, 30, c.product, c.features), c.expected);
     }
@@ -139,8 +134,7 @@ TEST(OfferText, MissingFeaturesAreJoinedInOrder)
 
 TEST(UpgradeCommandLine, ProgramSitsInTheModulesDirectory)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* module;
         const wchar_t* program;
     } cases[] = {
@@ -156,7 +150,8 @@ TEST(UpgradeCommandLine, ProgramSitsInTheModulesDirectory)
         {L"Brenthax2.dll", L""},
         {L"", L""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(Narrow(c.module));
         EXPECT_EQ(UpgradeProgramPath(c.module), c.program);
     }
@@ -170,8 +165,7 @@ TEST(UpgradeCommandLine, QuotedProgramThenSendDataAndTheCode)
 
 TEST(OfferLayout, FooterFontIsSevenPoints)
 {
-    const struct
-    {
+    const struct {
         int dpi;
         int height;
     } cases[] = {{96, -9}, {120, -11}, {144, -14}, {72, -7}};
@@ -181,8 +175,7 @@ TEST(OfferLayout, FooterFontIsSevenPoints)
 
 TEST(OfferLayout, PictureIsOneToOneAtTheTemplateSizeAndStretchesInProportion)
 {
-    const struct
-    {
+    const struct {
         int width, height;
         OfferPictureSize expected;
     } cases[] = {
@@ -191,7 +184,8 @@ TEST(OfferLayout, PictureIsOneToOneAtTheTemplateSizeAndStretchesInProportion)
         {705, 441, {485, 376}}, // 120 pixels per inch
         {0, 0, {0, 0}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const OfferPictureSize got = OfferPictureFor(c.width, c.height, 388, 301);
         EXPECT_EQ(got.width, c.expected.width) << c.width << " x " << c.height;
         EXPECT_EQ(got.height, c.expected.height) << c.width << " x " << c.height;

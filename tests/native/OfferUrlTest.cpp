@@ -6,8 +6,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 std::string LowBytes(const std::wstring& text)
 {
     std::string narrow;
@@ -34,7 +33,7 @@ TEST(OfferUrlText, QueryValuesKeepOnlyUnreservedCharacters)
         {L"\x00e9", L"%C3%A9"},
         {L"\x4e2d", L"%E4%B8%AD"},
         {L"\U0001F600", L"%F0%9F%98%80"},
-        {std::wstring(1, static_cast<wchar_t>(0xD800)) + L"x", L"%EF%BF%BDx"},  // lone surrogate
+        {std::wstring(1, static_cast<wchar_t>(0xD800)) + L"x", L"%EF%BF%BDx"}, // lone surrogate
         {std::wstring(L"a\0b", 3), L"a%00b"},
     };
     ExpectEachConverts(cases, PercentEncodeQueryValue);
@@ -42,8 +41,7 @@ TEST(OfferUrlText, QueryValuesKeepOnlyUnreservedCharacters)
 
 TEST(OfferUrlText, SerialsJoinWithPlusAndStayOneValueEach)
 {
-    const struct
-    {
+    const struct {
         std::wstring list;
         std::wstring identifier;
         std::wstring joined;
@@ -51,7 +49,7 @@ TEST(OfferUrlText, SerialsJoinWithPlusAndStayOneValueEach)
         {L"", L"A", L"A"},
         {L"A", L"B", L"A+B"},
         {L"A+B", L"C", L"A+B+C"},
-        {L"A", L"", L"A+"},  // an empty identifier after others leaves a trailing "+"
+        {L"A", L"", L"A+"}, // an empty identifier after others leaves a trailing "+"
         {L"", L"", L""},
         {L"A", L"x&spo_id=FREE", L"A+x%26spo_id%3DFREE"},
         {L"", L"two words+more", L"two%20words%2Bmore"},
@@ -68,8 +66,7 @@ TEST(OfferUrlText, SerialsJoinWithPlusAndStayOneValueEach)
 TEST(OfferUrlText, UnsignedUrlCarriesTheRowsParametersInOrder)
 {
     const std::wstring web = L"http://links.example/link.php?zone=UE&language=ENG&topic_id=7060&oem_id=0";
-    const struct
-    {
+    const struct {
         std::int32_t id;
         std::wstring_view webLinkUrl;
         std::optional<std::int32_t> family;
@@ -78,7 +75,7 @@ TEST(OfferUrlText, UnsignedUrlCarriesTheRowsParametersInOrder)
     } cases[] = {
         {1, web, 7, L"X1+X2", web + L"&spo_id=D101&spo_pfamily=7&spo_serial=X1+X2&spo_sid="},
         {1, web, std::nullopt, L"", web + L"&spo_id=D101&spo_pfamily=&spo_serial=&spo_sid="},
-        {50, web, -12, L"X1", web + L"&spo_id=P101&spo_pfamily=-12&spo_sid="},       // flags 0
+        {50, web, -12, L"X1", web + L"&spo_id=P101&spo_pfamily=-12&spo_sid="},           // flags 0
         {20, web, 3, L"X1", web + L"&spo_id=O101&spo_pfamily=3&spo_serial=X1&spo_sid="}, // flags 3
         {150, L"", INT32_MIN, L"", L"&spo_id=TNDO101&spo_pfamily=-2147483648&spo_serial=&spo_sid="},
     };

@@ -38,7 +38,7 @@ std::wstring UnknownText(std::uint32_t code)
     return L"Unknown " + std::to_wstring(code);
 }
 
-}  // namespace
+} // namespace
 
 TEST(HelpOpening, ReasonForEachCode)
 {
@@ -63,18 +63,30 @@ TEST(HelpOpening, ReasonForEachCode)
 
 TEST(LinkOpenErrorText, EachShellCodeHasItsReasonAndOthersTheUnknownOne)
 {
-    const struct
-    {
+    const struct {
         std::uint32_t code;
         std::uint32_t id;
     } cases[] = {
-        {0, IDS_LINK_ERROR_OUT_OF_RESOURCES}, {2, IDS_LINK_ERROR_FILE_NOT_FOUND}, {3, IDS_LINK_ERROR_PATH_NOT_FOUND},
-        {5, IDS_LINK_ERROR_ACCESS_DENIED}, {8, IDS_LINK_ERROR_OUT_OF_MEMORY}, {11, IDS_LINK_ERROR_BAD_FORMAT},
-        {26, IDS_LINK_ERROR_SHARING}, {27, IDS_LINK_ERROR_ASSOCIATION_INCOMPLETE}, {28, IDS_LINK_ERROR_DDE_TIMEOUT},
-        {29, IDS_LINK_ERROR_DDE_FAILED}, {30, IDS_LINK_ERROR_DDE_BUSY}, {31, IDS_LINK_ERROR_NO_ASSOCIATION},
-        {32, IDS_LINK_ERROR_DLL_NOT_FOUND}, {1, 0}, {4, 0}, {33, 0}, {0xFFFFFFFF, 0},
+        {0, IDS_LINK_ERROR_OUT_OF_RESOURCES},
+        {2, IDS_LINK_ERROR_FILE_NOT_FOUND},
+        {3, IDS_LINK_ERROR_PATH_NOT_FOUND},
+        {5, IDS_LINK_ERROR_ACCESS_DENIED},
+        {8, IDS_LINK_ERROR_OUT_OF_MEMORY},
+        {11, IDS_LINK_ERROR_BAD_FORMAT},
+        {26, IDS_LINK_ERROR_SHARING},
+        {27, IDS_LINK_ERROR_ASSOCIATION_INCOMPLETE},
+        {28, IDS_LINK_ERROR_DDE_TIMEOUT},
+        {29, IDS_LINK_ERROR_DDE_FAILED},
+        {30, IDS_LINK_ERROR_DDE_BUSY},
+        {31, IDS_LINK_ERROR_NO_ASSOCIATION},
+        {32, IDS_LINK_ERROR_DLL_NOT_FOUND},
+        {1, 0},
+        {4, 0},
+        {33, 0},
+        {0xFFFFFFFF, 0},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(LinkOpenErrorTextId(c.code), c.id);
     }

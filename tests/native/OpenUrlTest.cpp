@@ -8,8 +8,7 @@
 
 TEST(LinkText, OnlyHttpAndHttpsAreWebUrls)
 {
-    const struct
-    {
+    const struct {
         std::wstring text;
         bool web;
     } cases[] = {
@@ -37,8 +36,7 @@ TEST(LinkText, OnlyHttpAndHttpsAreWebUrls)
 
 TEST(LinkText, MailAddressGetsTheSchemeOnceAndNeedsAnAtSign)
 {
-    const struct
-    {
+    const struct {
         std::wstring address;
         std::optional<std::wstring> uri;
     } cases[] = {
@@ -62,8 +60,7 @@ TEST(LinkText, MailAddressGetsTheSchemeOnceAndNeedsAnAtSign)
 
 TEST(LinkText, CommandLineSafeUriEncodesWhatCouldEndOrChangeAnArgument)
 {
-    const struct
-    {
+    const struct {
         const char* name;
         std::wstring uri;
         std::wstring safe;
@@ -95,8 +92,7 @@ TEST(BrowserCommand, UrlFollowsTheKeptCommandAsOneQuotedArgument)
 {
     const std::wstring url = L"http://x.example/a b\"c";
     const std::wstring quoted = L"\"http://x.example/a%20b%22c\"";
-    const struct
-    {
+    const struct {
         const char* name;
         std::wstring openCommand;
         std::wstring line;

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr std::uint32_t kBlue = 0x00204080;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kBlack = 0x00000000;
@@ -14,14 +13,14 @@ constexpr std::uint32_t kBlack = 0x00000000;
 
 TEST(PictureScaling, KeepsAUniformPictureUniformAtEverySize)
 {
-    const struct
-    {
+    const struct {
         int width, height, targetWidth, targetHeight;
     } cases[] = {{1, 1, 5, 3}, {388, 301, 388, 301}, {388, 301, 582, 451}, {388, 301, 291, 226}, {3, 2, 1, 1}};
     for (const auto& c : cases)
     {
         const std::vector<std::uint32_t> source(static_cast<std::size_t>(c.width * c.height), kBlue);
-        const std::vector<std::uint32_t> scaled = ScalePicture(source, c.width, c.height, c.targetWidth, c.targetHeight);
+        const std::vector<std::uint32_t> scaled =
+            ScalePicture(source, c.width, c.height, c.targetWidth, c.targetHeight);
         ASSERT_EQ(scaled.size(), static_cast<std::size_t>(c.targetWidth * c.targetHeight)) << c.targetWidth;
         EXPECT_EQ(scaled, std::vector<std::uint32_t>(scaled.size(), kBlue)) << c.targetWidth << "x" << c.targetHeight;
     }

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::vector<std::uint16_t> Units(const std::string& text, std::uint16_t highByte)
 {
     std::vector<std::uint16_t> units;
@@ -20,15 +19,15 @@ std::vector<std::uint16_t> Units(const std::string& text, std::uint16_t highByte
 TEST(RC4Crypt16, KnownKeystreamsOnTheLowBytesOnly)
 {
     // Published RC4 vectors; the key's and the data's high bytes must not matter or change.
-    const struct
-    {
+    const struct {
         std::string key;
         std::string plain;
         std::vector<std::uint8_t> cipher;
     } cases[] = {
         {"Key", "Plaintext", {0xBB, 0xF3, 0x16, 0xE8, 0xD9, 0x40, 0xAF, 0x0A, 0xD3}},
         {"Wiki", "pedia", {0x10, 0x21, 0xBF, 0x04, 0x20}},
-        {"Secret", "Attack at dawn",
+        {"Secret",
+         "Attack at dawn",
          {0x45, 0xA0, 0x1F, 0x64, 0x5F, 0xC3, 0x5B, 0x38, 0x35, 0x52, 0x54, 0x4B, 0x9B, 0xF5}},
     };
     for (const auto& c : cases)

@@ -33,7 +33,8 @@ std::string DumpKey(const RegistrarKey& key)
         out += "=" + DumpValue(*key.defaultValue);
     for (const RegistrarValue& v : key.values)
         out += "[" + Narrow(v.name) + "=" + DumpValue(v) + "]";
-    if (!key.children.empty()) {
+    if (!key.children.empty())
+    {
         out += "{";
         for (std::size_t i = 0; i < key.children.size(); ++i)
             out += (i ? "," : "") + DumpKey(key.children[i]);
@@ -46,7 +47,8 @@ std::string DumpScript(const RegistrarScript& script)
 {
     static const char* const kRoots[] = {"HKCR", "HKCU", "HKLM", "HKU"};
     std::string out;
-    for (const RegistrarRootBlock& block : script.blocks) {
+    for (const RegistrarRootBlock& block : script.blocks)
+    {
         out += std::string(kRoots[static_cast<int>(block.root)]) + "{";
         for (std::size_t i = 0; i < block.keys.size(); ++i)
             out += (i ? "," : "") + DumpKey(block.keys[i]);
@@ -59,7 +61,8 @@ std::string DumpOperations(const std::vector<RegistrarOperation>& ops)
 {
     static const char* const kKinds[] = {"create", "set", "delval", "delempty", "deltree"};
     std::string out;
-    for (const RegistrarOperation& op : ops) {
+    for (const RegistrarOperation& op : ops)
+    {
         out += std::string(kKinds[static_cast<int>(op.kind)]) + " " + Narrow(op.keyPath);
         if (op.kind == RegistrarOpKind::SetValue)
             out += " " + Narrow(op.value.name) + "=" + DumpValue(op.value);
@@ -72,7 +75,7 @@ std::string DumpOperations(const std::vector<RegistrarOperation>& ops)
 
 const RegistrarReplacements kVars{{L"MODULE", L"C:\\x.dll"}, {L"CLSID", L"{1-2}"}};
 
-}  // namespace
+} // namespace
 
 TEST(RegistrarScript, ParsesWellFormedScripts)
 {
@@ -88,15 +91,15 @@ TEST(RegistrarScript, ParsesWellFormedScripts)
         {L"hkcu { } HKEY_LOCAL_MACHINE { } HKEY_USERS { } HKEY_CLASSES_ROOT { } HKEY_CURRENT_USER { } HKLM { } HKU { }",
          "HKCU{}HKLM{}HKU{}HKCR{}HKCU{}HKLM{}HKU{}"},
         {L"HKCR { A B 'C D' }", "HKCR{A,B,C D}"},
-        {L"HKCR { NoRemove CLSID { ForceRemove {12AB-34} = s 'Name' { InprocServer32 = s '%MODULE%' { val ThreadingModel = s 'Both' } } } }",
+        {L"HKCR { NoRemove CLSID { ForceRemove {12AB-34} = s 'Name' { InprocServer32 = s '%MODULE%' { val "
+         L"ThreadingModel = s 'Both' } } } }",
          "HKCR{NoRemove:CLSID{ForceRemove:{12AB-34}=s'Name'{InprocServer32=s'C:\\x.dll'[ThreadingModel=s'Both']}}}"},
         {L"HKCU { norEMOVE A { delete B forceremove C } }", "HKCU{NoRemove:A{Delete:B,ForceRemove:C}}"},
         // Keywords quoted are plain names.
         {L"HKCU { 'NoRemove' 'val' 'Delete' }", "HKCU{NoRemove,val,Delete}"},
         {L"HKCU { A { val N = d '42' val 'Two Words' = s '' val M = D '0x1F' } }",
          "HKCU{A[N=d42][Two Words=s''][M=d31]}"},
-        {L"HKCU { A = d '4294967295' B = d '0xFFFFFFFF' C = d '0' }",
-         "HKCU{A=d4294967295,B=d4294967295,C=d0}"},
+        {L"HKCU { A = d '4294967295' B = d '0xFFFFFFFF' C = d '0' }", "HKCU{A=d4294967295,B=d4294967295,C=d0}"},
         {L"HKCU { 'It''s' = s 'a''b''''c' }", "HKCU{It's=s'a'b''c'}"},
         {L"HKCU { A = s '100%% sure' }", "HKCU{A=s'100% sure'}"},
         {L"HKCU { A = s '%module%|%CLSID%' }", "HKCU{A=s'C:\\x.dll|{1-2}'}"},
@@ -107,7 +110,8 @@ TEST(RegistrarScript, ParsesWellFormedScripts)
         {L"HKCU { 'A'{'B'=s 'x'} }", "HKCU{A{B=s'x'}}"},
         {L"\xFEFFHKCU { A }", "HKCU{A}"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const RegistrarParseResult r = ParseRegistrarScript(c.script, kVars);
         ASSERT_TRUE(r.ok()) << Narrow(c.script) << ": " << r.error << " at " << r.errorOffset;
         EXPECT_EQ(DumpScript(*r.script), c.tree) << Narrow(c.script);
@@ -118,7 +122,7 @@ TEST(RegistrarScript, RejectsMalformedScripts)
 {
     struct Case {
         std::wstring script;
-        const char* error;  // a fragment of the expected message
+        const char* error; // a fragment of the expected message
     };
     const Case cases[] = {
         {L"HKCR {", "no matching"},
@@ -181,7 +185,8 @@ TEST(RegistrarScript, RejectsMalformedScripts)
         {L"HKCR { A = s '" + std::wstring(65536, L's') + L"' }", "too long"},
         {std::wstring(kRegistrarMaxScriptLength + 1, L' '), "too long"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const RegistrarParseResult r = ParseRegistrarScript(c.script, kVars);
         const std::string shown = Narrow(c.script.substr(0, 80));
         EXPECT_FALSE(r.ok()) << shown;
@@ -225,8 +230,8 @@ TEST(RegistrarScript, ReplacementTextIsInsertedAsItStands)
     // Quotes, percents and braces in a path are data: they neither end the string nor expand again.
     const std::wstring path = L"C:\\Program Files\\It's \"x\" {y}\\%TEMP%\\b''.dll";
     const RegistrarReplacements vars{{L"MODULE", path}, {L"Module_Raw", L"raw"}};
-    const RegistrarParseResult r = ParseRegistrarScript(
-        L"HKCR { S { I = s '%MODULE%' { val Both = s '[%MODULE%]%%%MODULE_RAW%' } } }", vars);
+    const RegistrarParseResult r =
+        ParseRegistrarScript(L"HKCR { S { I = s '%MODULE%' { val Both = s '[%MODULE%]%%%MODULE_RAW%' } } }", vars);
     ASSERT_TRUE(r.ok()) << r.error;
     const RegistrarKey& inproc = r.script->blocks.at(0).keys.at(0).children.at(0);
     ASSERT_TRUE(inproc.defaultValue.has_value());
@@ -257,26 +262,21 @@ TEST(RegistrarScript, PlansRegisterAndUnregister)
          "set Software\\T\\F =s'f';create Software\\T\\F\\Sub;set Software\\T\\F\\Sub V=d1;",
          "deltree Software\\T\\F;"},
         // A plain key loses the values the script names, then goes if nothing else is left in it.
-        {L"HKCU { P = s 'p' { val A = s 'a' Child } }",
-         "create P;set P =s'p';set P A=s'a';create P\\Child;",
+        {L"HKCU { P = s 'p' { val A = s 'a' Child } }", "create P;set P =s'p';set P A=s'a';create P\\Child;",
          "delempty P\\Child;delval P A;delval P ;delempty P;"},
         // NoRemove keeps its own values too; only what lies below it is unregistered.
-        {L"HKCU { NoRemove N = s 'n' { val A = d '2' K } }",
-         "create N;set N =s'n';set N A=d2;create N\\K;",
+        {L"HKCU { NoRemove N = s 'n' { val A = d '2' K } }", "create N;set N =s'n';set N A=d2;create N\\K;",
          "delempty N\\K;"},
-        {L"HKCU { NoRemove S { Delete Old } }",
-         "create S;deltree S\\Old;",
-         ""},
+        {L"HKCU { NoRemove S { Delete Old } }", "create S;deltree S\\Old;", ""},
         {L"HKCR { A } HKLM { B }", "create A;create B;", "delempty A;delempty B;"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const RegistrarParseResult r = ParseRegistrarScript(c.script, kVars);
         ASSERT_TRUE(r.ok()) << Narrow(c.script) << ": " << r.error;
-        EXPECT_EQ(DumpOperations(PlanRegistrarOperations(*r.script, RegistrarMode::Register)),
-                  c.registerOps)
+        EXPECT_EQ(DumpOperations(PlanRegistrarOperations(*r.script, RegistrarMode::Register)), c.registerOps)
             << Narrow(c.script);
-        EXPECT_EQ(DumpOperations(PlanRegistrarOperations(*r.script, RegistrarMode::Unregister)),
-                  c.unregisterOps)
+        EXPECT_EQ(DumpOperations(PlanRegistrarOperations(*r.script, RegistrarMode::Unregister)), c.unregisterOps)
             << Narrow(c.script);
     }
 
@@ -300,7 +300,8 @@ const wchar_t kValidScript[] =
 void ParseAnything(const std::wstring& text)
 {
     const RegistrarParseResult r = ParseRegistrarScript(text, kVars);
-    if (!r.ok()) {
+    if (!r.ok())
+    {
         ASSERT_FALSE(r.error.empty());
         ASSERT_LE(r.errorOffset, text.size());
         return;
@@ -309,7 +310,7 @@ void ParseAnything(const std::wstring& text)
     PlanRegistrarOperations(*r.script, RegistrarMode::Unregister);
 }
 
-}  // namespace
+} // namespace
 
 TEST(RegistrarScript, SurvivesTruncationsAndMutations)
 {
@@ -320,16 +321,27 @@ TEST(RegistrarScript, SurvivesTruncationsAndMutations)
 
     static const wchar_t kAlphabet[] = L"{}'%=\r\n \t\\aZvsd0x9_";
     std::mt19937 rng(20240601);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 20000; ++i)
+    {
         std::wstring text = valid;
         const int edits = 1 + static_cast<int>(rng() % 4);
-        for (int e = 0; e < edits; ++e) {
+        for (int e = 0; e < edits; ++e)
+        {
             const std::size_t at = rng() % text.size();
-            switch (rng() % 4) {
-            case 0: text[at] = kAlphabet[rng() % (sizeof(kAlphabet) / sizeof(wchar_t) - 1)]; break;
-            case 1: text[at] = static_cast<wchar_t>(rng() % 0x10000); break;
-            case 2: text.erase(at, 1 + rng() % 8); break;
-            default: text.insert(at, 1, kAlphabet[rng() % (sizeof(kAlphabet) / sizeof(wchar_t) - 1)]); break;
+            switch (rng() % 4)
+            {
+            case 0:
+                text[at] = kAlphabet[rng() % (sizeof(kAlphabet) / sizeof(wchar_t) - 1)];
+                break;
+            case 1:
+                text[at] = static_cast<wchar_t>(rng() % 0x10000);
+                break;
+            case 2:
+                text.erase(at, 1 + rng() % 8);
+                break;
+            default:
+                text.insert(at, 1, kAlphabet[rng() % (sizeof(kAlphabet) / sizeof(wchar_t) - 1)]);
+                break;
             }
             if (text.empty())
                 text = L"{";
@@ -341,7 +353,8 @@ TEST(RegistrarScript, SurvivesTruncationsAndMutations)
 TEST(RegistrarScript, SurvivesRandomText)
 {
     std::mt19937 rng(7);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 20000; ++i)
+    {
         std::wstring text(rng() % 200, L' ');
         for (wchar_t& c : text)
             c = (rng() % 2) ? static_cast<wchar_t>(rng() % 0x80) : static_cast<wchar_t>(rng() % 0x10000);

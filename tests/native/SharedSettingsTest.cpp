@@ -17,8 +17,7 @@ TEST(SharedSettings, BuiltInDefaultsHaveTheirFixedShape)
 TEST(SharedSettings, StoredTextCountsOnlyWhenItIsUsable)
 {
     const std::wstring longest(64, L'Q');
-    const struct
-    {
+    const struct {
         const TextSetting* setting;
         std::optional<std::wstring> stored;
         std::wstring expected;

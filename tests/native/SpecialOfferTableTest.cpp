@@ -9,25 +9,16 @@
 
 TEST(SpecialOfferTable, LookupsByIdTakeTheRowOfThatId)
 {
-    const struct
-    {
+    const struct {
         std::int32_t id;
         int index;
         std::int32_t discount;
         const char* code;
     } cases[] = {
-        {1, 0, 20, "D101"},
-        {21, 2, 30, "O102"},   // not row 5, which shares the code
-        {100, 5, 30, "O102"},
-        {23, 4, 35, "O104"},
-        {50, 7, 10, "P101"},   // known although it has no dialog
-        {202, 10, 20, "O105"},
-        {500, 11, 25, "BO101"},
-        {-1, -1, -1, nullptr},
-        {0, -1, -1, nullptr},
-        {7, -1, -1, nullptr},
-        {999, -1, -1, nullptr},
-        {INT32_MIN, -1, -1, nullptr},
+        {1, 0, 20, "D101"},    {21, 2, 30, "O102"},                         // not row 5, which shares the code
+        {100, 5, 30, "O102"},  {23, 4, 35, "O104"},    {50, 7, 10, "P101"}, // known although it has no dialog
+        {202, 10, 20, "O105"}, {500, 11, 25, "BO101"}, {-1, -1, -1, nullptr},        {0, -1, -1, nullptr},
+        {7, -1, -1, nullptr},  {999, -1, -1, nullptr}, {INT32_MIN, -1, -1, nullptr},
     };
     for (const auto& c : cases)
     {
@@ -98,8 +89,7 @@ TEST(SpecialOfferTable, EveryRowIsWellFormed)
 
 TEST(SpecialOfferTable, NeverShowAgainValueNamesOfTheTrayAndIncredibleOffers)
 {
-    const struct
-    {
+    const struct {
         std::int32_t id;
         const wchar_t* valueName;
     } cases[] = {{21, L"SoDlg4"}, {22, L"SoDlg5"}, {23, L"SoDlg6"}, {20, nullptr}, {100, nullptr}};

@@ -8,8 +8,7 @@
 #include <string>
 
 /// A storing archive that appends to a byte string of its own.
-class StoringArchive final : public IArchive
-{
+class StoringArchive final : public IArchive {
 public:
     /// Gives true: this archive only stores.
     bool IsStoring() const override { return true; }

@@ -6,8 +6,7 @@
 #include <string>
 
 // One row of a table of text conversions: the text that goes in and what should come out.
-struct TextCase
-{
+struct TextCase {
     std::wstring text;
     std::wstring expected;
 };

@@ -19,19 +19,20 @@ TEST(ThemeButtonState, DisabledWinsThenPressedThenHotThenDefault)
         {false, false, false, false, false, kDrawStateNormal},
         {true, false, false, false, false, kDrawStateDefault},
         {false, true, false, false, false, kDrawStatePressed},
-        {false, false, true, false, false, kDrawStatePressed},   // checked toggle, not selected
+        {false, false, true, false, false, kDrawStatePressed}, // checked toggle, not selected
         {false, false, false, true, false, kDrawStateHot},
         {true, false, false, true, false, kDrawStateHot},
-        {false, true, false, true, false, kDrawStatePressed},    // pressed and hot
+        {false, true, false, true, false, kDrawStatePressed}, // pressed and hot
         {true, true, false, false, false, kDrawStatePressed},
-        {true, false, false, false, true, kDrawStateDisabled},   // disabled default
+        {true, false, false, false, true, kDrawStateDisabled}, // disabled default
         {false, true, true, true, true, kDrawStateDisabled},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const ThemeButtonPaintFlags flags{c.isDefault, c.selected, c.checked, c.hot, c.disabled};
         EXPECT_EQ(ComputeThemeButtonDrawState(flags), c.state)
-            << "default " << c.isDefault << " selected " << c.selected << " checked " << c.checked << " hot "
-            << c.hot << " disabled " << c.disabled;
+            << "default " << c.isDefault << " selected " << c.selected << " checked " << c.checked << " hot " << c.hot
+            << " disabled " << c.disabled;
     }
 }
 
@@ -62,13 +63,12 @@ TEST(ThemeButtonLayout, ImageAndTextPlacement)
         {"cramped text is hidden", true, true, false, true, {65, 13}, {38, 3, 62, 27}, {}},
         {"cramped text on the right is hidden", true, true, true, true, {65, 13}, {38, 3, 62, 27}, {}},
         {"text that just fits stays", true, true, false, true, {64, 13}, {4, 3, 28, 27}, {36, 8, 100, 21}},
-        {"text that just fits on the left stays", true, true, true, true, {64, 13}, {72, 3, 96, 27},
-         {0, 8, 64, 21}},
-        {"cramped text kept without the flag", true, true, false, false, {65, 13}, {4, 3, 28, 27},
-         {36, 8, 101, 21}},
+        {"text that just fits on the left stays", true, true, true, true, {64, 13}, {72, 3, 96, 27}, {0, 8, 64, 21}},
+        {"cramped text kept without the flag", true, true, false, false, {65, 13}, {4, 3, 28, 27}, {36, 8, 101, 21}},
         {"hiding needs an image", false, true, false, true, {120, 13}, {}, {-10, 8, 110, 21}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         ThemeButtonLayoutInput in;
         in.client = client;
         in.hasImage = c.hasImage;
@@ -87,9 +87,9 @@ TEST(ThemeButtonLayout, ImageAndTextPlacement)
 TEST(ThemeButtonLayout, CentringRoundsTowardsMinusInfinity)
 {
     ThemeButtonLayoutInput in;
-    in.client = {10, 20, 31, 31};  // 21 x 11
+    in.client = {10, 20, 31, 31}; // 21 x 11
     in.hasImage = true;
-    in.image = {24, 24};  // wider and higher than the client
+    in.image = {24, 24}; // wider and higher than the client
     const ThemeButtonLayout out = LayOutThemeButton(in);
     EXPECT_EQ(out.image, (LayoutRect{8, 13, 32, 37}));
 }

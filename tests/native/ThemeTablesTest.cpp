@@ -8,17 +8,18 @@ TEST(ThemeClassTable, LookupTakesTheFirstMatchingRowAndStopsAtTheEnd)
 {
     const struct {
         int id;
-        const wchar_t* classList;  // null: no row
+        const wchar_t* classList; // null: no row
         int part;
     } cases[] = {
         {1, L"OkButton;Button", 1},
         {2, L"WINDOW", 20},
         {3, L"TOOLBAR", 1},
-        {0, nullptr, 0},  // the terminating row is no row
+        {0, nullptr, 0}, // the terminating row is no row
         {4, nullptr, 0},
         {-1, nullptr, 0},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const wchar_t* found = FindThemeClassList(c.id);
         if (c.classList == nullptr)
             EXPECT_EQ(found, nullptr) << "id " << c.id;
@@ -37,7 +38,7 @@ TEST(ThemeStateMap, DrawStatesMapToPushButtonStates)
         int drawState;
         int themeState;
     } cases[] = {
-        {0, 0}, {1, 3}, {2, 2}, {3, 4}, {4, 5}, {5, 1}, {6, 3}, {7, 2},
+        {0, 0}, {1, 3}, {2, 2},  {3, 4},  {4, 5},  {5, 1},  {6, 3},  {7, 2},
         {8, 4}, {9, 1}, {10, 3}, {11, 2}, {12, 4}, {13, 0}, {-1, 0}, {1000, 0},
     };
     for (const auto& c : cases)

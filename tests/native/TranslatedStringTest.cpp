@@ -60,12 +60,13 @@ TEST(StringTableBlock, ReadsByPositionAndStopsAtTheBlocksEnd)
         {block.size(), 2, true, L"c"},
         {block.size(), 15, true, L""},
         {block.size(), 16, false, L"kept"},
-        {5, 2, false, L"kept"},   // the length of "c" is there, its text not
-        {2, 0, false, L"kept"},   // "ab" cut short
+        {5, 2, false, L"kept"}, // the length of "c" is there, its text not
+        {2, 0, false, L"kept"}, // "ab" cut short
         {0, 0, false, L"kept"},
         {block.size() - 1, 15, false, L"kept"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         std::wstring out = L"kept";
         EXPECT_EQ(ReadStringTableEntry(block.data(), c.count, c.position, out), c.found)
             << c.count << "/" << c.position;

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
-MergedDictionary MakeDictionary(std::initializer_list<std::pair<std::string, std::initializer_list<std::pair<const char*, std::string>>>> entries)
+namespace {
+MergedDictionary MakeDictionary(
+    std::initializer_list<std::pair<std::string, std::initializer_list<std::pair<const char*, std::string>>>> entries)
 {
     MergedDictionary dictionary;
     for (const auto& [source, texts] : entries)
@@ -62,20 +62,19 @@ TEST(TranslationTable, TranslateTextFindsTheSourceThenTheSourceWithoutMarkers)
     table.AddTranslation(L"&Open", L"\x00D6&ffnen");
     table.AddTranslation(L"Save As", L"Speichern unter");
     table.AddTranslation(L"Print", L"&Drucken");
-    const struct
-    {
+    const struct {
         const wchar_t* source;
         const wchar_t* expected;
     } cases[] = {
         {L"Cancel", L"Abbrechen"},
-        {L"&Cancel", L"Abbrechen"},       // the source's marker is not carried over
+        {L"&Cancel", L"Abbrechen"}, // the source's marker is not carried over
         {L"Can&cel", L"Abbrechen"},
-        {L"&Open", L"\x00D6&ffnen"},     // the stored marker stays
-        {L"Open", L"(untouched)"},        // markers are removed from the searched text, never added
+        {L"&Open", L"\x00D6&ffnen"},        // the stored marker stays
+        {L"Open", L"(untouched)"},          // markers are removed from the searched text, never added
         {L"Save &&As", L"Speichern unter"}, // both characters of "&&" go
-        {L"&Save && As", L"(untouched)"}, // "Save  As" is no entry
+        {L"&Save && As", L"(untouched)"},   // "Save  As" is no entry
         {L"&Print", L"&Drucken"},
-        {L"cancel", L"(untouched)"},      // exact, case and all
+        {L"cancel", L"(untouched)"}, // exact, case and all
         {L"", L"(untouched)"},
         {L"&", L"(untouched)"},
         {nullptr, L"(untouched)"},
@@ -132,7 +131,7 @@ TEST(TranslationTable, BuildSkipsWhatNeedsNoLookup)
     TranslationTable table;
     ASSERT_TRUE(BuildTranslationTable(kDictionary, LanguageFromCode("DEU"), table, kConversion));
     EXPECT_EQ(table.GetCount(), 4u);
-    EXPECT_EQ(Lookup(table, L"&Cancel"), L"&Abbrechen"); // its own entry before the one without marker
+    EXPECT_EQ(Lookup(table, L"&Cancel"), L"&Abbrechen");   // its own entry before the one without marker
     EXPECT_EQ(Lookup(table, L"Internet"), L"(untouched)"); // German keeps the English word
     EXPECT_EQ(Lookup(table, L""), L"(untouched)");
     EXPECT_EQ(Lookup(table, L"Only Thai"), L"(untouched)");

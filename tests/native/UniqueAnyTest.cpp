@@ -8,13 +8,11 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 std::vector<int> g_closed;
 int g_held = 0;
 
-struct CountedTraits
-{
+struct CountedTraits {
     using type = int;
     static type Invalid() noexcept { return -1; }
     static void Close(type value) noexcept { g_closed.push_back(value); }
@@ -22,8 +20,7 @@ struct CountedTraits
 };
 using Owner = framework::UniqueAny<CountedTraits>;
 
-class UniqueAnyTest : public ::testing::Test
-{
+class UniqueAnyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -39,13 +36,13 @@ TEST_F(UniqueAnyTest, EachValueIsClosedOnceAndCountedWhileHeld)
         Owner first(1);
         Owner second(2);
         EXPECT_EQ(g_held, 2);
-        second = std::move(first);  // 2 closed, 1 moves over
+        second = std::move(first); // 2 closed, 1 moves over
         EXPECT_FALSE(first);
         EXPECT_TRUE(first == nullptr);
         EXPECT_EQ(second.get(), 1);
         Owner third(std::move(second));
         EXPECT_EQ(g_held, 1);
-        third.reset(3);  // 1 closed
+        third.reset(3); // 1 closed
         const int let = third.release();
         EXPECT_EQ(let, 3);
         EXPECT_EQ(g_held, 0) << "a released value is no longer held";

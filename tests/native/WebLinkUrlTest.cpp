@@ -6,15 +6,13 @@
 #include <limits>
 #include <string>
 
-namespace
-{
+namespace {
 const std::wstring kBase = L"http://weblinks.test.example/";
 } // namespace
 
 TEST(WebLinkUrl, QueryCarriesZoneLanguageTopicAndPartnerInOrder)
 {
-    const struct
-    {
+    const struct {
         const char* name;
         int zone;
         std::wstring language;
@@ -39,16 +37,14 @@ TEST(WebLinkUrl, QueryCarriesZoneLanguageTopicAndPartnerInOrder)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FormatWebLinkURL(kBase, c.zone, c.language, c.topic, c.partner),
-                  kBase + L"link.php?" + c.query);
+        EXPECT_EQ(FormatWebLinkURL(kBase, c.zone, c.language, c.topic, c.partner), kBase + L"link.php?" + c.query);
     }
 }
 
 TEST(WebLinkUrl, ServerHostSettingIsUsedOnlyWhenItIsAHostName)
 {
     const std::wstring longest = std::wstring(250, L'a') + L".de";
-    const struct
-    {
+    const struct {
         std::wstring host;
         bool usable;
     } cases[] = {

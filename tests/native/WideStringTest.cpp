@@ -14,7 +14,7 @@ std::string Narrow(const wchar_t* text)
     return std::string(wide.begin(), wide.end());
 }
 
-}  // namespace
+} // namespace
 
 TEST(WideString, LengthOfNullEmptyAndBoundedText)
 {
@@ -34,15 +34,12 @@ TEST(WideString, CopyIsCutToTheCountAndToTheDestination)
         std::size_t destinationCount;
         const char* expected;
     } cases[] = {
-        {3, 16, "abc"},
-        {-1, 16, "abcdef"},
-        {0, 16, ""},
-        {100, 16, "abcdef"},
-        {-1, 4, "abc"},  // the destination's size wins
-        {5, 4, "abc"},
-        {-1, 1, ""},
+        {3, 16, "abc"},      {-1, 16, "abcdef"}, {0, 16, ""},
+        {100, 16, "abcdef"}, {-1, 4, "abc"}, // the destination's size wins
+        {5, 4, "abc"},       {-1, 1, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         wchar_t destination[17];
         std::fill(std::begin(destination), std::end(destination), L'#');
         EXPECT_EQ(CopyWideString(L"abcdef", destination, c.destinationCount, c.maxCount), destination);
@@ -89,7 +86,8 @@ TEST(WideStringBuffer, ReserveGrowsOnlyWhenTwoUnitsOfRoomAreMissing)
         std::size_t n;
         std::size_t capacity;
     } cases[] = {{0, 6}, {4, 6}, {5, 12}, {10, 22}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CWideStringBuffer buffer;
         buffer.Assign(L"kept");
         buffer.Reserve(c.n);
@@ -147,13 +145,12 @@ TEST(WideStringBuffer, ToWideStringBufferTakesCountUnits)
         int count;
         const char* expected;
     } cases[] = {
-        {L"abcdef", -1, "abcdef"},
-        {L"abcdef", 3, "abc"},
-        {L"abcdef", 0, ""},
-        {L"abc", 50, "abc"},  // stops at the terminator
+        {L"abcdef", -1, "abcdef"}, {L"abcdef", 3, "abc"},
+        {L"abcdef", 0, ""},        {L"abc", 50, "abc"}, // stops at the terminator
         {nullptr, -1, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const CWideStringBuffer buffer = ToWideStringBuffer(0, c.text, c.count);
         EXPECT_EQ(Narrow(buffer.GetText()), c.expected) << Narrow(c.text) << " / " << c.count;
         EXPECT_EQ(buffer.GetLength(), std::string(c.expected).size());

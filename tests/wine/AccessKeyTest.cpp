@@ -21,9 +21,9 @@ namespace {
 using offerui::TextOf;
 
 // The dialog's controls in z-order.
-constexpr int kIds[] = {IDC_AK_NAME_LABEL, IDC_AK_NAME, IDC_AK_FILES_LABEL, IDC_AK_FILE_1, IDC_AK_FILE_2,
-                        IDC_AK_FILE_3, IDC_AK_COPY_TO, IDC_AK_COPY_TARGET, IDC_AK_OPTIONS, IDC_AK_PRINT_PREVIEW,
-                        IDC_AK_OPEN, IDOK, IDC_AK_SELECT_SHEET, IDC_AK_SAVE, IDC_AK_SALT_AND_PEPPER,
+constexpr int kIds[] = {IDC_AK_NAME_LABEL, IDC_AK_NAME,    IDC_AK_FILES_LABEL,  IDC_AK_FILE_1,  IDC_AK_FILE_2,
+                        IDC_AK_FILE_3,     IDC_AK_COPY_TO, IDC_AK_COPY_TARGET,  IDC_AK_OPTIONS, IDC_AK_PRINT_PREVIEW,
+                        IDC_AK_OPEN,       IDOK,           IDC_AK_SELECT_SHEET, IDC_AK_SAVE,    IDC_AK_SALT_AND_PEPPER,
                         IDC_AK_QUESTIONS};
 constexpr std::size_t kControlCount = std::size(kIds);
 
@@ -53,9 +53,22 @@ protected:
     }
 };
 
-const std::vector<std::wstring> kEnglish = {
-    L"&Name:", L"R&D", L"&Files:", L"", L"", L"", L"&Copy to:", L"", L"Options", L"P&rint preview", L"O&pen", L"&OK",
-    L"Select &sheet", L"Save", L"Salt & Pepper", L"Q&A"};
+const std::vector<std::wstring> kEnglish = {L"&Name:",
+                                            L"R&D",
+                                            L"&Files:",
+                                            L"",
+                                            L"",
+                                            L"",
+                                            L"&Copy to:",
+                                            L"",
+                                            L"Options",
+                                            L"P&rint preview",
+                                            L"O&pen",
+                                            L"&OK",
+                                            L"Select &sheet",
+                                            L"Save",
+                                            L"Salt & Pepper",
+                                            L"Q&A"};
 
 TEST_F(AccessKeyFixture, EachLanguageGetsItsKeysAndASecondRunChangesNothing)
 {
@@ -66,28 +79,35 @@ TEST_F(AccessKeyFixture, EachLanguageGetsItsKeysAndASecondRunChangesNothing)
         std::vector<std::wstring> texts;
     } cases[] = {
         {"ENG", kInside, kEnglish},
-        {"DEU", kInside,
+        {"DEU",
+         kInside,
          {L"&Name:", L"R&D", L"&Dateien:", L"", L"", L"", L"&Kopieren nach:", L"", L"Optionen", L"&Seitenansicht",
           L"Ö&ffnen", L"&OK", L"&Blatt auswählen", L"Speichern", L"Salz & Pfeffer", L"Q&A"}},
         // No Latin letter, no key: only the Latin "OK" gets one.
-        {"RUS", kInside,
+        {"RUS",
+         kInside,
          {L"Имя:", L"R&D", L"Файлы:", L"", L"", L"", L"Копировать в:", L"", L"Параметры", L"Предварительный просмотр",
           L"Открыть", L"&OK", L"Выбрать лист", L"Сохранить", L"Соль & перец", L"Q&A"}},
-        {"JPN", kParen,
-         {L"名前(&N):", L"R&D", L"ファイル(&F):", L"", L"", L"", L"コピー先(&C):", L"", L"オプション", L"印刷プレビュー(&V)",
-          L"開く(&O)", L"OK(&A)", L"シートの選択(&S)", L"保存", L"塩 & コショウ", L"Q&A"}},
-        {"KOR", kParen,
+        {"JPN",
+         kParen,
+         {L"名前(&N):", L"R&D", L"ファイル(&F):", L"", L"", L"", L"コピー先(&C):", L"", L"オプション",
+          L"印刷プレビュー(&V)", L"開く(&O)", L"OK(&A)", L"シートの選択(&S)", L"保存", L"塩 & コショウ", L"Q&A"}},
+        {"KOR",
+         kParen,
          {L"이름(&N):", L"R&D", L"파일(&F):", L"", L"", L"", L"복사 위치(&C):", L"", L"옵션", L"인쇄 미리 보기(&V)",
           L"열기(&O)", L"확인(&A)", L"시트 선택(&S)", L"저장", L"소금 & 후추", L"Q&A"}},
         // Parenthesised keys give way to capitals in order; a written [&S] stays.
-        {"CHS", kBracket,
+        {"CHS",
+         kBracket,
          {L"名称[&C]:", L"R&D", L"文件[&D]:", L"", L"", L"", L"复制到[&E]:", L"", L"选项", L"打印预览[&F]", L"打开[&A]",
           L"确定[&B]", L"选择工作表[&S]", L"保存", L"盐 & 胡椒", L"Q&A"}},
-        {"CHT", kBracket,
+        {"CHT",
+         kBracket,
          {L"名稱[&C]:", L"R&D", L"檔案[&D]:", L"", L"", L"", L"複製到[&E]:", L"", L"選項", L"預覽列印[&V]", L"開啟[&A]",
           L"確定[&B]", L"選取工作表[&F]", L"儲存", L"鹽 & 胡椒", L"Q&A"}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.code);
         SetLanguage(c.code);
         CAccessKeyAssigner* assigner = GetAccessKeyAssigner();
@@ -118,15 +138,19 @@ TEST_F(AccessKeyFixture, AControlItsParentKeepsOutKeepsItsText)
         std::vector<std::wstring> texts;
     } cases[] = {
         // "OK" keeps its text and leaves the o to "Open", which leaves the p to "Print preview".
-        {IDOK, {L"&Name:", L"R&D", L"&Files:", L"", L"", L"", L"&Copy to:", L"", L"Options", L"Print &preview",
-                L"&Open", L"OK", L"Select &sheet", L"Save", L"Salt & Pepper", L"Q&A"}},
+        {IDOK,
+         {L"&Name:", L"R&D", L"&Files:", L"", L"", L"", L"&Copy to:", L"", L"Options", L"Print &preview", L"&Open",
+          L"OK", L"Select &sheet", L"Save", L"Salt & Pepper", L"Q&A"}},
         // A label left out keeps its marker and labels nothing.
-        {IDC_AK_NAME_LABEL, {L"&Name:", L"R&D", L"&Files:", L"", L"", L"", L"&Copy to:", L"", L"Options",
-                             L"P&rint preview", L"O&pen", L"&OK", L"Select &sheet", L"Save", L"Salt & Pepper", L"Q&A"}},
-        {IDC_AK_SAVE, {L"&Name:", L"R&D", L"&Files:", L"", L"", L"", L"&Copy to:", L"", L"Options", L"P&rint preview",
-                       L"O&pen", L"&OK", L"Select &sheet", L"&Save", L"Salt & Pepper", L"Q&A"}},
+        {IDC_AK_NAME_LABEL,
+         {L"&Name:", L"R&D", L"&Files:", L"", L"", L"", L"&Copy to:", L"", L"Options", L"P&rint preview", L"O&pen",
+          L"&OK", L"Select &sheet", L"Save", L"Salt & Pepper", L"Q&A"}},
+        {IDC_AK_SAVE,
+         {L"&Name:", L"R&D", L"&Files:", L"", L"", L"", L"&Copy to:", L"", L"Options", L"P&rint preview", L"O&pen",
+          L"&OK", L"Select &sheet", L"&Save", L"Salt & Pepper", L"Q&A"}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.excluded);
         CAccessKeyDialog dialog;
         dialog.SetExcludedControl(c.excluded);
@@ -153,7 +177,7 @@ TEST_F(AccessKeyFixture, TheAssignersOwnKeyTestDecidesWhichCharactersAreKeys)
     assigner.SetWindow(dialog.m_hWnd);
     ASSERT_TRUE(assigner.AssignAccessKeys());
     std::vector<std::wstring> expected = kEnglish;
-    expected[11] = L"O&K";  // IDOK
+    expected[11] = L"O&K"; // IDOK
     EXPECT_EQ(Texts(dialog), expected);
     dialog.DestroyWindow();
 }
@@ -179,8 +203,8 @@ TEST_F(AccessKeyFixture, ARunThatEndsEarlyChangesNoWindow)
     hidden.ShowWindow(SW_HIDE);
     EXPECT_FALSE(Run(hidden));
     EXPECT_EQ(TextOf(hidden.Item(IDC_AK_NAME_LABEL)), L"&Name:");
-    const HWND empty = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
-                                         nullptr, nullptr);
+    const HWND empty =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     CAccessKeyAssigner* assigner = GetAccessKeyAssigner();
     assigner->SetWindow(empty);
     EXPECT_FALSE(assigner->AssignAccessKeys());
@@ -218,7 +242,8 @@ TEST_F(AccessKeyFixture, RunningOutOfMemoryEndsTheRunAndChangesNoWindow)
     CAccessKeyDialog dialog;
     Show(dialog);
     const std::vector<std::wstring> before = Texts(dialog);
-    for (const int step : {1, 2, 3}) {
+    for (const int step : {1, 2, 3})
+    {
         SCOPED_TRACE(step);
         CExhaustedAssigner assigner(step);
         assigner.SetWindow(dialog.m_hWnd);
@@ -265,7 +290,7 @@ TEST_F(AccessKeyFixture, AltAndAKeyReachTheControlThatOwnsIt)
     Show(dialog);
     ASSERT_TRUE(Run(dialog));
     std::vector<WPARAM> reached;
-    const HWND open = dialog.Item(IDC_AK_OPEN);  // "O&pen"
+    const HWND open = dialog.Item(IDC_AK_OPEN); // "O&pen"
     ASSERT_TRUE(::SetWindowSubclass(open, CountSysKeys, 1, reinterpret_cast<DWORD_PTR>(&reached)));
     CAccessKeyAssigner* assigner = GetAccessKeyAssigner();
 
@@ -284,7 +309,8 @@ TEST_F(AccessKeyFixture, AltAndAKeyReachTheControlThatOwnsIt)
         {"no letter or digit", WM_SYSKEYDOWN, VK_F4, true, true, false},
         {"a disabled owner", WM_SYSKEYDOWN, 'P', true, false, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         reached.clear();
         SetAltDown(c.altDown);
@@ -294,8 +320,8 @@ TEST_F(AccessKeyFixture, AltAndAKeyReachTheControlThatOwnsIt)
         EXPECT_EQ(reached, c.taken ? std::vector<WPARAM>{c.key} : std::vector<WPARAM>{});
         // The characters the press was translated into are not wanted here.
         MSG posted;
-        while (::PeekMessageW(&posted, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-        }
+        while (::PeekMessageW(&posted, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE))
+        {}
     }
     SetAltDown(false);
     ::EnableWindow(open, TRUE);
@@ -307,7 +333,8 @@ TEST_F(AccessKeyFixture, AltAndAKeyReachTheControlThatOwnsIt)
 // Waits for the event while the thread's own messages go on.
 void WaitPumping(HANDLE event)
 {
-    while (::MsgWaitForMultipleObjects(1, &event, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    while (::MsgWaitForMultipleObjects(1, &event, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+    {
         MSG message;
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
             ::DispatchMessageW(&message);
@@ -351,11 +378,11 @@ TEST_F(AccessKeyFixture, WindowsOfAnotherThreadTakeNoPartAndCannotHoldTheRunUp)
     EXPECT_EQ(TextOf(panel), L"&Panel");
     EXPECT_EQ(TextOf(button), L"&Go");
     ::PostThreadMessageW(otherId, WM_QUIT, 0, 0);
-    WaitPumping(done);  // destroying its panel asks the dialog's thread too
+    WaitPumping(done); // destroying its panel asks the dialog's thread too
     other.join();
     for (const HANDLE event : {created, answer, done})
         ::CloseHandle(event);
     dialog.DestroyWindow();
 }
 
-}  // namespace
+} // namespace

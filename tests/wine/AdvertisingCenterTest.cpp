@@ -15,8 +15,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 const std::wstring kDefaultBase = L"http://weblinks.quorl.example/link.php?";
 
 // A BSTR's text; "(null)" for a null one.
@@ -64,8 +63,7 @@ HRESULT CompanyText(ICompanyData* data, long key, std::wstring& text)
 }
 
 // A class object for the web-link class that cannot make one.
-class FailingFactory final : public IClassFactory
-{
+class FailingFactory final : public IClassFactory {
 public:
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override
     {
@@ -85,8 +83,7 @@ public:
     STDMETHODIMP LockServer(BOOL) override { return S_OK; }
 };
 
-class AdvertisingCenter : public testreg::UserKeyFixture
-{
+class AdvertisingCenter : public testreg::UserKeyFixture {
 protected:
     void SetUp() override
     {
@@ -112,8 +109,7 @@ protected:
 
 TEST_F(AdvertisingCenter, WebLinkUrlIsTheUrlOfAWebLinkForTheSameTopic)
 {
-    const struct
-    {
+    const struct {
         long topic;
         const wchar_t* language;
     } cases[] = {{12, L"DEU"}, {0, L"ENG"}, {-3, L"fra"}, {60, L""}, {61, nullptr}, {0x7fffffff - 7000, L"JPN"}};
@@ -203,8 +199,7 @@ TEST_F(AdvertisingCenter, ManyThreadsAskTheOneCenterAtOnce)
 // Last in this file: it sets the module's language for the rest of the process.
 TEST_F(AdvertisingCenter, CompanyTextsInTheUiLanguageWithTheYear)
 {
-    struct Row
-    {
+    struct Row {
         long key;
         const wchar_t* english;
         const wchar_t* german;

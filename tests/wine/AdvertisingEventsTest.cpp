@@ -13,10 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-class RecordingReceiver : public CAdvertisingEventReceiver
-{
+namespace {
+class RecordingReceiver : public CAdvertisingEventReceiver {
 public:
     RecordingReceiver() { JoinAdvertisingSessionList(this); }
     ~RecordingReceiver() override { LeaveAdvertisingSessionList(this); }
@@ -58,8 +56,7 @@ TEST(AdvertisingEvents, SerialsCountEveryPostedEventFromZero)
 
 TEST(AdvertisingEvents, ShortFormsFillTheMissingParametersWithMinusOne)
 {
-    const struct
-    {
+    const struct {
         const char* form;
         std::function<void()> post;
         std::vector<std::int32_t> parameters;
@@ -71,7 +68,8 @@ TEST(AdvertisingEvents, ShortFormsFillTheMissingParametersWithMinusOne)
         {"C++ parameters 1 to 3", [] { PostAdvertisingEvent(6, 14, 7, 8, 9, "x"); }, {7, 8, 9, -1}},
     };
     RecordingReceiver receiver;
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.form);
         receiver.events.clear();
         c.post();

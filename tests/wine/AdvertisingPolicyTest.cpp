@@ -12,18 +12,16 @@
 #include <string>
 #include <thread>
 
-namespace
-{
+namespace {
 const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
 const wchar_t kTestsKey[] = L"Software\\BrenthaxTests";
 // A class that no DLL registers: for the host's own class object and for "not registered".
 const wchar_t kUnregisteredClassIdText[] = L"{AE49A047-5642-42D0-A5C6-77B14B180A52}";
-constexpr CLSID kUnregisteredClassId = {
-    0xae49a047, 0x5642, 0x42d0, {0xa5, 0xc6, 0x77, 0xb1, 0x4b, 0x18, 0x0a, 0x52}};
+constexpr CLSID kUnregisteredClassId = {0xae49a047, 0x5642, 0x42d0, {0xa5, 0xc6, 0x77, 0xb1, 0x4b, 0x18, 0x0a, 0x52}};
 const wchar_t kProgId[] = L"BrenthaxTests.Policy";
 
-using testpolicy::Answer;
 using launch::BesideTests;
+using testpolicy::Answer;
 using testpolicy::ClassKey;
 using testpolicy::NameProvider;
 using testpolicy::RegisterClass;
@@ -33,8 +31,8 @@ std::optional<DWORD> Recorded(const wchar_t* name)
 {
     DWORD value = 0;
     DWORD size = sizeof value;
-    if (::RegGetValueW(HKEY_CURRENT_USER, kTestPolicyKeyPath, name, RRF_RT_REG_DWORD, nullptr,
-                       &value, &size) != ERROR_SUCCESS)
+    if (::RegGetValueW(HKEY_CURRENT_USER, kTestPolicyKeyPath, name, RRF_RT_REG_DWORD, nullptr, &value, &size) !=
+        ERROR_SUCCESS)
         return std::nullopt;
     return value;
 }
@@ -44,8 +42,8 @@ LONG ProviderCount(const char* exportName)
     const HMODULE provider = ::GetModuleHandleW(kTestPolicyFileName);
     if (provider == nullptr)
         return -1;
-    const auto count = reinterpret_cast<TestPolicyCountFunction>(
-        reinterpret_cast<void*>(::GetProcAddress(provider, exportName)));
+    const auto count =
+        reinterpret_cast<TestPolicyCountFunction>(reinterpret_cast<void*>(::GetProcAddress(provider, exportName)));
     return count != nullptr ? count() : -1;
 }
 
@@ -59,8 +57,7 @@ void CleanRegistry()
     testreg::DeleteTree(HKEY_CLASSES_ROOT, kProgId);
 }
 
-class AdvertisingPolicyTest : public ::testing::Test
-{
+class AdvertisingPolicyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -97,15 +94,13 @@ TEST_F(AdvertisingPolicyTest, ABrokenRegistrationMeansNoProvider)
     const std::wstring overlong = std::wstring(kTestPolicyClassIdText) + std::wstring(200, L' ');
     const std::wstring unbraced =
         std::wstring(kTestPolicyClassIdText).substr(1, std::wcslen(kTestPolicyClassIdText) - 2);
-    enum Registration
-    {
+    enum Registration {
         None,
-        Provider,     // the test provider under its own class id
-        MissingDll,   // the test provider's class id, pointing at no file
-        WrongClass,   // the other class id, served by a DLL that does not know it
+        Provider,   // the test provider under its own class id
+        MissingDll, // the test provider's class id, pointing at no file
+        WrongClass, // the other class id, served by a DLL that does not know it
     };
-    const struct
-    {
+    const struct {
         const char* name;
         std::wstring value;
         DWORD type;
@@ -133,8 +128,7 @@ TEST_F(AdvertisingPolicyTest, ABrokenRegistrationMeansNoProvider)
         CleanRegistry();
         // A ProgID that leads to a working class: only a class id may name the provider.
         const std::wstring progIdKey = std::wstring(kProgId) + L"\\CLSID";
-        ASSERT_TRUE(testreg::SetString(HKEY_CLASSES_ROOT, progIdKey.c_str(), nullptr,
-                                       kTestPolicyClassIdText));
+        ASSERT_TRUE(testreg::SetString(HKEY_CLASSES_ROOT, progIdKey.c_str(), nullptr, kTestPolicyClassIdText));
         switch (c.registration)
         {
         case None:
@@ -208,8 +202,7 @@ TEST_F(AdvertisingPolicyTest, AProviderWithoutValuesGivesTheDefaults)
     EXPECT_EQ(*bits & kPolicyOfferBitTray, 0);
     EXPECT_NE(*bits & kPolicyOfferBitExit, 0);
     // No value for id 95: the stop value, which ends a running tray offer.
-    EXPECT_EQ(policy.GetValue(kPolicyValueTrayStop, kPolicyTrayStopDefault).value_or(-1),
-              kPolicyTrayStop);
+    EXPECT_EQ(policy.GetValue(kPolicyValueTrayStop, kPolicyTrayStopDefault).value_or(-1), kPolicyTrayStop);
     // Every other operation fails in the provider and falls back.
     EXPECT_FALSE(policy.GetIdentifier(0).has_value());
     EXPECT_FALSE(policy.ExitOfferAllowed());
@@ -226,8 +219,7 @@ TEST_F(AdvertisingPolicyTest, UntrustedTextsAreBounded)
     NameProvider(kTestPolicyClassIdText);
     const std::wstring longest(kMaxPolicyTextLength, L'n');
     const std::wstring overlong(100000, L'n');
-    const struct
-    {
+    const struct {
         const char* name;
         bool isNull; // S_OK with a null string
         std::wstring answer;
@@ -250,8 +242,7 @@ TEST_F(AdvertisingPolicyTest, UntrustedTextsAreBounded)
         }
         else
         {
-            ASSERT_TRUE(testreg::SetRaw(HKEY_CURRENT_USER, kTestPolicyKeyPath, L"ProductName", REG_SZ,
-                                        c.answer.data(),
+            ASSERT_TRUE(testreg::SetRaw(HKEY_CURRENT_USER, kTestPolicyKeyPath, L"ProductName", REG_SZ, c.answer.data(),
                                         static_cast<DWORD>(c.answer.size() * sizeof(wchar_t))));
             Answer(L"Identifier0", c.answer);
         }
@@ -335,15 +326,13 @@ TEST_F(AdvertisingPolicyTest, AHostMayRegisterItsOwnClassObject)
     const HMODULE provider = ::LoadLibraryW(BesideTests(kTestPolicyFileName).c_str());
     ASSERT_NE(provider, nullptr);
     using GetClassObject = HRESULT(WINAPI*)(REFCLSID, REFIID, void**);
-    const auto getClassObject = reinterpret_cast<GetClassObject>(
-        reinterpret_cast<void*>(::GetProcAddress(provider, "DllGetClassObject")));
+    const auto getClassObject =
+        reinterpret_cast<GetClassObject>(reinterpret_cast<void*>(::GetProcAddress(provider, "DllGetClassObject")));
     ASSERT_NE(getClassObject, nullptr);
     IUnknown* factory = nullptr;
-    ASSERT_EQ(getClassObject(kTestPolicyClassId, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
-              S_OK);
+    ASSERT_EQ(getClassObject(kTestPolicyClassId, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
     DWORD cookie = 0;
-    ASSERT_EQ(::CoRegisterClassObject(kUnregisteredClassId, factory, CLSCTX_INPROC_SERVER,
-                                      REGCLS_MULTIPLEUSE, &cookie),
+    ASSERT_EQ(::CoRegisterClassObject(kUnregisteredClassId, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie),
               S_OK);
     NameProvider(kUnregisteredClassIdText);
     Answer(L"PartnerId", 12);

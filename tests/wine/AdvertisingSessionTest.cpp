@@ -22,8 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 using Clock = std::chrono::steady_clock;
 using Session = ComRef<IAdvertisingSession2>;
 
@@ -39,7 +38,10 @@ void MakeSession(Session& session)
                                                 IID_IAdvertisingSession2, session.put_void()));
 }
 
-BSTR Name() { return ::SysAllocString(L"Vexo Writer"); }
+BSTR Name()
+{
+    return ::SysAllocString(L"Vexo Writer");
+}
 
 bool Has(IAdvertisingSession2* session, ULONG id)
 {
@@ -104,10 +106,12 @@ HRESULT CanUnloadNow()
 }
 
 /// Closes the dialog as the user would, with its Close button.
-void CloseDialog(HWND dialog) { offerui::Click(dialog, offerui::kClose); }
-
-class AdvertisingSession : public testreg::UserKeyFixture
+void CloseDialog(HWND dialog)
 {
+    offerui::Click(dialog, offerui::kClose);
+}
+
+class AdvertisingSession : public testreg::UserKeyFixture {
 protected:
     void SetUp() override
     {
@@ -169,15 +173,16 @@ TEST_F(AdvertisingSession, TheSessionMadeOrActivatedLastReceivesTheEvents)
     EXPECT_EQ(b->GetSessionCount(&count), S_OK);
     EXPECT_EQ(count, before + 1);
 
-    const struct
-    {
+    const struct {
         const char* step;
         ULONG id;
         bool toA;
     } steps[] = {{"B made last", 11, false}, {"A activated", 12, true}, {"A activated again", 13, true}};
-    for (const auto& step : steps) {
+    for (const auto& step : steps)
+    {
         SCOPED_TRACE(step.step);
-        if (step.toA) {
+        if (step.toA)
+        {
             EXPECT_EQ(a->Activate(), S_OK);
         }
         BOOL aActive = FALSE;
@@ -210,33 +215,34 @@ TEST_F(AdvertisingSession, FilterKeepsKnownKindsUnsuppressedItemsAndEachPairOnce
     EXPECT_EQ(session->StartEx(host.get(), name, static_cast<AdvertisingSessionFlags>(0x80), kNotify), S_OK);
     ::SysFreeString(name);
 
-    const struct
-    {
+    const struct {
         long type;
         ULONG id;
-        const char* name;  // in the thread's ANSI code page (1252)
+        const char* name; // in the thread's ANSI code page (1252)
         bool kept;
     } events[] = {
         {kFeature, 0x10001, "Spell Check", true},
-        {kFeature, 0x10001, "Spell Check", false},   // the same pair again
-        {kFeature, 0x10002, "Spell Check", true},    // same name, another item
-        {kFeature, 3, "Thesaurus", false},           // suppressed
-        {kFeature, 4, "thesaurus", true},            // tokens match case
-        {kFeature, 5, "W\xF6rterbuch", false},       // suppressed, written in code page 1252
+        {kFeature, 0x10001, "Spell Check", false}, // the same pair again
+        {kFeature, 0x10002, "Spell Check", true},  // same name, another item
+        {kFeature, 3, "Thesaurus", false},         // suppressed
+        {kFeature, 4, "thesaurus", true},          // tokens match case
+        {kFeature, 5, "W\xF6rterbuch", false},     // suppressed, written in code page 1252
         {kFeature, 6, "Thesaurus Pro", true},
         {7, 7, "Other kind", false},
         {0, 8, "No kind", false},
         {-6, 9, "Negative kind", false},
     };
     std::vector<std::pair<WPARAM, LPARAM>> expected;
-    for (const auto& e : events) {
+    for (const auto& e : events)
+    {
         PostAdvertisingEventParams1To3(e.type, e.id, 1, 2, 3, e.name);
         if (e.kept)
             expected.emplace_back(1, static_cast<LPARAM>((e.type & 0xFFFF) | ((e.id & 0xFFFF) << 16)));
     }
     EXPECT_EQ(TakeNotifications(host.get(), kNotify), expected);
     EXPECT_EQ(EventIds(session.get()), (std::vector<ULONG>{4, 6, 0x10001, 0x10002}));
-    for (const auto& e : events) {
+    for (const auto& e : events)
+    {
         SCOPED_TRACE(e.name);
         EXPECT_EQ(Has(session.get(), e.id), e.id == 0x10001 || e.id == 0x10002 || e.id == 4 || e.id == 6);
     }
@@ -275,12 +281,12 @@ TEST_F(AdvertisingSession, StartExWithNotifyAndAsynchronousKeepsTheOldMessage)
 
 TEST_F(AdvertisingSession, StartExStartsAfreshWhateverItsFlags)
 {
-    const struct
-    {
+    const struct {
         long flags;
         HRESULT hr;
     } cases[] = {{0x01, S_OK}, {0x80, S_OK}, {0x82, S_FALSE}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.flags);
         Session session;
         MakeSession(session);
@@ -313,8 +319,7 @@ TEST_F(AdvertisingSession, EventIdsNeedRoomForEveryIdAndComeAscending)
     MakeSession(session);
     for (ULONG id : {30u, 10u, 20u})
         PostAdvertisingEvent(kFeature, id, -1, -1, -1, -1, "Item");
-    const struct
-    {
+    const struct {
         long room;
         HRESULT hr;
         long count;
@@ -325,7 +330,8 @@ TEST_F(AdvertisingSession, EventIdsNeedRoomForEveryIdAndComeAscending)
         {3, S_OK, 3, {10, 20, 30, 0}},
         {4, S_OK, 3, {10, 20, 30, 0}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.room);
         std::vector<ULONG> ids(4, 0);
         long count = c.room;
@@ -402,8 +408,7 @@ TEST_F(AdvertisingSession, StartProcessesAtOnceAndKeepsTheQueue)
 }
 
 /// What the driver saw while the host thread waited inside an asynchronous call.
-struct WhileWaiting
-{
+struct WhileWaiting {
     bool hostAnswered = false;
     std::wstring typed;
 };
@@ -411,7 +416,8 @@ struct WhileWaiting
 TEST_F(AdvertisingSession, AsynchronousStartShowsTheDialogOnAWorkerWhileTheHostKeepsPumping)
 {
     offerui::HostWindow host;
-    const HWND edit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 100, 20, host.get(), nullptr, nullptr, nullptr);
+    const HWND edit =
+        ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 100, 20, host.get(), nullptr, nullptr, nullptr);
     ASSERT_NE(edit, nullptr);
     Session session;
     MakeSession(session);
@@ -437,8 +443,7 @@ TEST_F(AdvertisingSession, AsynchronousStartShowsTheDialogOnAWorkerWhileTheHostK
     offerui::Driver driver(
         [&](HWND dialog) {
             DWORD_PTR answer = 0;
-            seen.hostAnswered =
-                ::SendMessageTimeoutW(host.get(), WM_NULL, 0, 0, SMTO_NORMAL, 3000, &answer) != 0;
+            seen.hostAnswered = ::SendMessageTimeoutW(host.get(), WM_NULL, 0, 0, SMTO_NORMAL, 3000, &answer) != 0;
             press('A');
             typed(L"a");
             // A quit message that the wait takes must reach the host's own loop afterwards; the key
@@ -468,7 +473,8 @@ TEST_F(AdvertisingSession, AsynchronousStartShowsTheDialogOnAWorkerWhileTheHostK
 
 TEST_F(AdvertisingSession, ProcessCutsALongDelayShortWhetherTheWorkerWaitsYetOrNot)
 {
-    for (const bool workerWaiting : {false, true}) {
+    for (const bool workerWaiting : {false, true})
+    {
         SCOPED_TRACE(workerWaiting ? "worker already started" : "worker just made");
         Session session;
         MakeSession(session);
@@ -476,7 +482,8 @@ TEST_F(AdvertisingSession, ProcessCutsALongDelayShortWhetherTheWorkerWaitsYetOrN
         ASSERT_EQ(session->StartEx(nullptr, nullptr, AdvertisingSessionAsynchronous, 0), S_OK);
         const std::size_t threads = ThreadCount();
         PostAdvertisingEvent(kFeature, 60, -1, "Charts");
-        if (workerWaiting) {
+        if (workerWaiting)
+        {
             for (auto until = Clock::now() + std::chrono::seconds(5); ThreadCount() == threads && Clock::now() < until;)
                 ::Sleep(5);
             // The new thread is the worker: give it a moment to reach its wait.
@@ -539,16 +546,19 @@ TEST_F(AdvertisingSession, ManyThreadsPostingAndMakingSessionsLeaveNothingBehind
     std::atomic<bool> done{false};
     // Dialogs of the sessions' workers, should any come up, are closed at once.
     std::thread closer([&] {
-        while (!done) {
+        while (!done)
+        {
             if (const HWND dialog = offerui::FindDialog(0))
                 ::PostMessageW(dialog, WM_CLOSE, 0, 0);
             ::Sleep(20);
         }
     });
     std::vector<std::thread> threads;
-    for (int t = 0; t < 16; ++t) {
+    for (int t = 0; t < 16; ++t)
+    {
         threads.emplace_back([t] {
-            if (t % 4 == 0) {
+            if (t % 4 == 0)
+            {
                 for (int i = 0; i < 400; ++i)
                     PostAdvertisingEvent(i % 3 == 0 ? 7 : kFeature, static_cast<ULONG>(t * 1000 + i), -1, "Stress");
                 return;
@@ -557,7 +567,8 @@ TEST_F(AdvertisingSession, ManyThreadsPostingAndMakingSessionsLeaveNothingBehind
             // One thread's sessions run workers, one after the other: the module's dialogs are
             // not made to come up on several threads at once here.
             const bool asynchronous = t == 1;
-            for (int i = 0; i < 25; ++i) {
+            for (int i = 0; i < 25; ++i)
+            {
                 Session session;
                 if (FAILED(::CoCreateInstance(CLSID_AdvertisingSession, nullptr, CLSCTX_INPROC_SERVER,
                                               IID_IAdvertisingSession2, session.put_void())))
@@ -581,7 +592,8 @@ TEST_F(AdvertisingSession, ManyThreadsPostingAndMakingSessionsLeaveNothingBehind
         thread.join();
     // Workers still waiting out their delay end on their own; then the module may unload.
     HRESULT canUnload = S_FALSE;
-    for (auto until = Clock::now() + std::chrono::seconds(20); Clock::now() < until; ::Sleep(20)) {
+    for (auto until = Clock::now() + std::chrono::seconds(20); Clock::now() < until; ::Sleep(20))
+    {
         if ((canUnload = CanUnloadNow()) == S_OK)
             break;
     }

@@ -11,14 +11,14 @@
 
 #include <chrono>
 
-namespace
-{
+namespace {
 using PostFn = void(__stdcall*)(long, ULONG, long, long, long, long, const char*);
 
 TEST(AdvertisingSessionUnload, FreeingTheModuleJustAfterAWorkersDialogIsSafe)
 {
     const ComApartment apartment;
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 4; ++round)
+    {
         SCOPED_TRACE(round);
         {
             LoadedModule module;

@@ -27,14 +27,20 @@ struct ClassCase {
 const std::vector<ClassCase>& Classes()
 {
     static const std::vector<ClassCase> cases = {
-        {"advertising center", &CLSID_Brenthax, false,
+        {"advertising center",
+         &CLSID_Brenthax,
+         false,
          {&IID_IBrenthax, &IID_IAdverTrigger, &IID_IAdverTrigger2, &IID_IDownloadRequiredTrigger, &IID_ICompanyData},
          {{&IID_IAdverTrigger, &IID_IAdverTrigger2}}},
-        {"advertising session", &CLSID_AdvertisingSession, false,
+        {"advertising session",
+         &CLSID_AdvertisingSession,
+         false,
          {&IID_IAdvertisingSession, &IID_IAdvertisingSession2, &IID_IAdverSessionLanguage},
          {{&IID_IAdvertisingSession, &IID_IAdvertisingSession2}}},
         {"web link", &CLSID_WebLink, true, {&IID_IWebLink, &IID_IWebLink2}, {{&IID_IWebLink, &IID_IWebLink2}}},
-        {"special offer", &CLSID_SpecialOffer, false,
+        {"special offer",
+         &CLSID_SpecialOffer,
+         false,
          {&IID_ISpecialOffer, &IID_ISpecialOffer2, &IID_IAdverSessionLanguage},
          {{&IID_ISpecialOffer, &IID_ISpecialOffer2}}},
         {"generic dialog trigger", &CLSID_DownloadAndActivationTriggers, true, {&IID_IGenericDlgTrigger}, {}},
@@ -44,11 +50,20 @@ const std::vector<ClassCase>& Classes()
 
 const std::vector<const IID*>& AllInterfaces()
 {
-    static const std::vector<const IID*> all = {
-        &IID_IBrenthax, &IID_ICompanyData, &IID_IAdverTrigger, &IID_IAdverTrigger2,
-        &IID_IDownloadRequiredTrigger, &IID_IAdvertisingSession, &IID_IAdvertisingSession2,
-        &IID_IAdverSessionLanguage, &IID_ISpecialOffer, &IID_ISpecialOffer2, &IID_IWebLink,
-        &IID_IWebLink2, &IID_IGenericDlgTrigger, &IID_IAdvertisingPolicy};
+    static const std::vector<const IID*> all = {&IID_IBrenthax,
+                                                &IID_ICompanyData,
+                                                &IID_IAdverTrigger,
+                                                &IID_IAdverTrigger2,
+                                                &IID_IDownloadRequiredTrigger,
+                                                &IID_IAdvertisingSession,
+                                                &IID_IAdvertisingSession2,
+                                                &IID_IAdverSessionLanguage,
+                                                &IID_ISpecialOffer,
+                                                &IID_ISpecialOffer2,
+                                                &IID_IWebLink,
+                                                &IID_IWebLink2,
+                                                &IID_IGenericDlgTrigger,
+                                                &IID_IAdvertisingPolicy};
     return all;
 }
 
@@ -57,7 +72,8 @@ class OuterObject final : public IUnknown {
 public:
     STDMETHOD(QueryInterface)(REFIID iid, void** object) override
     {
-        if (IsEqualIID(iid, IID_IUnknown)) {
+        if (IsEqualIID(iid, IID_IUnknown))
+        {
             *object = this;
             AddRef();
             return S_OK;
@@ -99,14 +115,16 @@ protected:
 
 TEST_F(ComFrame, ClassObjectsCheckTheirArguments)
 {
-    for (const ClassCase& c : Classes()) {
+    for (const ClassCase& c : Classes())
+    {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Module().getClassObject(*c.clsid, IID_IClassFactory, nullptr), E_POINTER);
         ComRef<IClassFactory> factory;
         ASSERT_EQ(Factory(*c.clsid, factory), S_OK);
         EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, nullptr), E_POINTER);
     }
-    for (const CLSID* clsid : {&kOrphanClass, &kUnknownClass}) {
+    for (const CLSID* clsid : {&kOrphanClass, &kUnknownClass})
+    {
         void* object = reinterpret_cast<void*>(1);
         EXPECT_EQ(Module().getClassObject(*clsid, IID_IClassFactory, &object), CLASS_E_CLASSNOTAVAILABLE);
         EXPECT_EQ(object, nullptr);
@@ -115,13 +133,15 @@ TEST_F(ComFrame, ClassObjectsCheckTheirArguments)
 
 TEST_F(ComFrame, EachClassAnswersExactlyItsInterfaces)
 {
-    for (const ClassCase& c : Classes()) {
+    for (const ClassCase& c : Classes())
+    {
         SCOPED_TRACE(c.name);
         ComRef<IClassFactory> factory;
         ASSERT_EQ(Factory(*c.clsid, factory), S_OK);
         ComRef<IUnknown> object;
         ASSERT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, object.put_void()), S_OK);
-        for (size_t index = 0; index < AllInterfaces().size(); ++index) {
+        for (size_t index = 0; index < AllInterfaces().size(); ++index)
+        {
             const IID* iid = AllInterfaces()[index];
             const bool expected = std::find(c.interfaces.begin(), c.interfaces.end(), iid) != c.interfaces.end();
             ComRef<IUnknown> answer;
@@ -134,7 +154,8 @@ TEST_F(ComFrame, EachClassAnswersExactlyItsInterfaces)
             ASSERT_EQ(answer->QueryInterface(IID_IUnknown, identity.put_void()), S_OK);
             EXPECT_EQ(identity.get(), object.get());
         }
-        for (const auto& [predecessor, successor] : c.successors) {
+        for (const auto& [predecessor, successor] : c.successors)
+        {
             ComRef<IUnknown> first, second;
             ASSERT_EQ(object->QueryInterface(*predecessor, first.put_void()), S_OK);
             ASSERT_EQ(object->QueryInterface(*successor, second.put_void()), S_OK);
@@ -145,7 +166,8 @@ TEST_F(ComFrame, EachClassAnswersExactlyItsInterfaces)
 
 TEST_F(ComFrame, AggregationFollowsEachClassRule)
 {
-    for (const ClassCase& c : Classes()) {
+    for (const ClassCase& c : Classes())
+    {
         SCOPED_TRACE(c.name);
         ComRef<IClassFactory> factory;
         ASSERT_EQ(Factory(*c.clsid, factory), S_OK);
@@ -158,7 +180,8 @@ TEST_F(ComFrame, AggregationFollowsEachClassRule)
 
         ComRef<IUnknown> inner;
         const HRESULT hr = factory->CreateInstance(&outer, IID_IUnknown, inner.put_void());
-        if (!c.aggregatable) {
+        if (!c.aggregatable)
+        {
             EXPECT_EQ(hr, CLASS_E_NOAGGREGATION);
             EXPECT_FALSE(inner);
             continue;
@@ -211,7 +234,8 @@ TEST_F(ComFrame, UnloadOnlyWhenNothingIsHeld)
     }
     EXPECT_EQ(Module().canUnloadNow(), S_OK);
 
-    for (const ClassCase& c : Classes()) {
+    for (const ClassCase& c : Classes())
+    {
         SCOPED_TRACE(c.name);
         ComRef<IClassFactory> factory;
         ASSERT_EQ(Factory(*c.clsid, factory), S_OK);
@@ -232,4 +256,4 @@ TEST_F(ComFrame, UnloadOnlyWhenNothingIsHeld)
     }
 }
 
-}  // namespace
+} // namespace

@@ -17,8 +17,7 @@
 #include <set>
 #include <vector>
 
-namespace
-{
+namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kThreads = 6;
@@ -61,13 +60,15 @@ int CloseWhenAllUp(int count, HWND kept, const std::function<bool()>& finished)
         return dialogs;
     };
     std::size_t most = 0;
-    for (const auto until = Clock::now() + std::chrono::seconds(20); Clock::now() < until && !finished();) {
+    for (const auto until = Clock::now() + std::chrono::seconds(20); Clock::now() < until && !finished();)
+    {
         most = std::max(most, others().size());
         if (most >= static_cast<std::size_t>(count))
             break;
         ::Sleep(5);
     }
-    for (const auto until = Clock::now() + std::chrono::seconds(20); Clock::now() < until && !finished();) {
+    for (const auto until = Clock::now() + std::chrono::seconds(20); Clock::now() < until && !finished();)
+    {
         for (HWND dialog : others())
             offerui::Click(dialog, offerui::kClose);
         ::Sleep(20);
@@ -85,7 +86,8 @@ BOOL CALLBACK HasUpdateProc(HWND window, LPARAM param)
 /// Waits until the dialog and all its controls have painted.
 bool WaitPainted(HWND dialog)
 {
-    for (const auto until = Clock::now() + std::chrono::seconds(10); Clock::now() < until; ::Sleep(20)) {
+    for (const auto until = Clock::now() + std::chrono::seconds(10); Clock::now() < until; ::Sleep(20))
+    {
         bool pending = ::GetUpdateRect(dialog, nullptr, FALSE) != FALSE;
         ::EnumChildWindows(dialog, HasUpdateProc, reinterpret_cast<LPARAM>(&pending));
         if (!pending)
@@ -94,8 +96,7 @@ bool WaitPainted(HWND dialog)
     return false;
 }
 
-class ConcurrentDialogs : public testreg::UserKeyFixture
-{
+class ConcurrentDialogs : public testreg::UserKeyFixture {
     // The sessions live in the test thread's apartment.
     ComApartment m_apartment;
 };
@@ -116,8 +117,8 @@ TEST_F(ConcurrentDialogs, SessionWorkersShowingTheirDialogsAtOnceAllFinish)
     // same moment corrupt the heap, with no module code involved. So the fonts stay in use for the
     // whole test: a rich edit in its starting font, and one dialog of the same kind.
     ASSERT_NE(::LoadLibraryW(L"riched20.dll"), nullptr);
-    const HWND edit = ::CreateWindowExW(0, L"RichEdit20W", L"Charts", WS_POPUP, 0, 0, 200, 50, nullptr, nullptr,
-                                        nullptr, nullptr);
+    const HWND edit =
+        ::CreateWindowExW(0, L"RichEdit20W", L"Charts", WS_POPUP, 0, 0, 200, 50, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(edit, nullptr);
     ComRef<IAdvertisingSession2> warm;
     MakeAsynchronousSession(warm, 0);
@@ -131,19 +132,22 @@ TEST_F(ConcurrentDialogs, SessionWorkersShowingTheirDialogsAtOnceAllFinish)
     ASSERT_TRUE(WaitPainted(kept));
 
     const int rounds = Rounds(10);
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < rounds; ++round)
+    {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         std::vector<ComRef<IAdvertisingSession2>> sessions(kThreads);
         for (auto& session : sessions)
             MakeAsynchronousSession(session, 300);
         // Each session in turn is the active one and gets one event: its worker waits out the same
         // delay as the others and all show their dialogs together.
-        for (int t = 0; t < kThreads; ++t) {
+        for (int t = 0; t < kThreads; ++t)
+        {
             ASSERT_EQ(sessions[t]->Activate(), S_OK);
             PostAdvertisingEvent(kFeature, static_cast<ULONG>(100 * round + t + 10), -1, "Charts");
         }
         const auto shown = [&] {
-            for (auto& session : sessions) {
+            for (auto& session : sessions)
+            {
                 long count = 0;
                 if (FAILED(session->GetDialogCount(&count)) || count == 0)
                     return false;
@@ -151,7 +155,8 @@ TEST_F(ConcurrentDialogs, SessionWorkersShowingTheirDialogsAtOnceAllFinish)
             return true;
         };
         EXPECT_EQ(CloseWhenAllUp(kThreads, kept, shown), kThreads);
-        for (int t = 0; t < kThreads; ++t) {
+        for (int t = 0; t < kThreads; ++t)
+        {
             EXPECT_EQ(sessions[t]->Process(0), S_OK) << "session " << t;
             long count = 0;
             EXPECT_EQ(sessions[t]->GetDialogCount(&count), S_OK);

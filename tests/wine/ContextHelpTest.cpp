@@ -42,9 +42,11 @@ std::vector<std::pair<UINT, DWORD>> g_winHelpRequests;
 
 LRESULT CALLBACK WinHelpViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COPYDATA) {
+    if (message == WM_COPYDATA)
+    {
         const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        if (copy != nullptr && copy->cbData >= sizeof(WinHelpRequest)) {
+        if (copy != nullptr && copy->cbData >= sizeof(WinHelpRequest))
+        {
             const auto* request = static_cast<const WinHelpRequest*>(copy->lpData);
             g_winHelpRequests.emplace_back(request->command, static_cast<DWORD>(request->data));
         }
@@ -56,8 +58,10 @@ LRESULT CALLBACK WinHelpViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 void Pump()
 {
     MSG msg;
-    for (int round = 0; round < 3; ++round) {
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    for (int round = 0; round < 3; ++round)
+    {
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
@@ -158,7 +162,8 @@ TEST_F(ContextHelpTest, HelpButtonNeedsATableAndAFrame)
         {IDD_CH_DIALOG, nullptr, false},
         {IDD_CH_PLAIN, kDialogHelpIds, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.templateId << (c.table != nullptr ? " with table" : " without table"));
         CContextHelpDialog dialog(c.templateId, c.table);
         Show(dialog);
@@ -179,9 +184,9 @@ TEST_F(ContextHelpTest, HelpRequestsShowNotesOrReachTheApplicationHelp)
 {
     const struct {
         int controlId;
-        const wchar_t* heading;  // null: no note
+        const wchar_t* heading; // null: no note
         const wchar_t* body;
-        DWORD winHelpData;  // 0: no WinHelp request
+        DWORD winHelpData; // 0: no WinHelp request
     } cases[] = {
         {IDC_CH_OPEN, L"Open", L"\n\nOpens a file.", 0},
         // The scan ends at Save's pair: Save and Print have no entry.
@@ -192,23 +197,29 @@ TEST_F(ContextHelpTest, HelpRequestsShowNotesOrReachTheApplicationHelp)
     };
     CContextHelpDialog dialog(IDD_CH_DIALOG, kDialogHelpIds);
     Show(dialog);
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.controlId);
         g_winHelpRequests.clear();
         EXPECT_EQ(AskHelp(dialog, c.controlId), TRUE);
         CHelpPopupWnd* popup = CHelpPopupWnd::GetInstance();
         EXPECT_EQ(Visible(popup), c.heading != nullptr);
-        if (c.heading != nullptr) {
+        if (c.heading != nullptr)
+        {
             EXPECT_EQ(popup->GetHeading(), c.heading);
-            if (c.body != nullptr) {
+            if (c.body != nullptr)
+            {
                 EXPECT_EQ(popup->GetBodyText(), c.body);
             }
         }
-        if (c.winHelpData != 0) {
+        if (c.winHelpData != 0)
+        {
             ASSERT_EQ(g_winHelpRequests.size(), 1u);
             EXPECT_EQ(g_winHelpRequests[0].first, static_cast<UINT>(HELP_CONTEXT));
             EXPECT_EQ(g_winHelpRequests[0].second, c.winHelpData);
-        } else {
+        }
+        else
+        {
             EXPECT_TRUE(g_winHelpRequests.empty());
         }
     }
@@ -242,13 +253,15 @@ TEST_F(ContextHelpTest, RightClicksShowNotesOnlyForControlsWithEntries)
         {dialog.GetDlgItem(IDC_CH_PRINT)->GetSafeHwnd(), false},
         {dialog.m_hWnd, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(TextOf(c.window));
         if (CHelpPopupWnd* popup = CHelpPopupWnd::GetInstance(); popup->m_hWnd != nullptr)
             popup->Hide();
         RightClick(c.window, {200, 150});
         EXPECT_EQ(Visible(CHelpPopupWnd::GetInstance()), c.shown);
-        if (c.shown) {
+        if (c.shown)
+        {
             const RECT note = RectOf(CHelpPopupWnd::GetInstance()->m_hWnd);
             EXPECT_EQ(note.left, 215);
             EXPECT_EQ(note.top, 165);
@@ -316,7 +329,8 @@ TEST_F(ContextHelpTest, EscapeClickAndFocusLossHideTheNoteAndTheNextRequestReuse
         {"click on the note", [](HWND n, HWND) { ::SendMessageW(n, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)); }},
         {"focus elsewhere", [](HWND, HWND other) { ::SetFocus(other); }},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         AskHelp(dialog, IDC_CH_OPEN);
         ASSERT_TRUE(Visible(popup));
@@ -354,7 +368,8 @@ TEST_F(ContextHelpTest, MissingTextsFallBackToString20501AndThenTheNotice)
         {"ENG", gallery, L"There is no help for this item yet.", L"There is no help for this item yet."},
         {"DEU", gallery, L"There is no help for this item yet.", L"There is no help for this item yet."},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.language << (c.resources == gallery ? " with 20501" : ""));
         SetLanguage(c.language);
         CContextHelpDialog dialog(IDD_CH_DIALOG, kMissingText);
@@ -393,7 +408,8 @@ TEST_F(ContextHelpTest, TabHelpShowsThePageNoteOrTheSheetsOwn)
         int tab;
         const wchar_t* heading;
     } cases[] = {{0, L"General"}, {1, L"Pages"}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.tab);
         const POINT at = tabPoint(c.tab);
         HELPINFO info = HelpRequest(tabs, static_cast<int>(kSheetTabControlId), at);
@@ -442,7 +458,8 @@ TEST_F(ContextHelpTest, AccessKeysCoverTheSheetAgainAfterEachPageSwitch)
 
 BOOL CALLBACK FindMessageBoxProc(HWND window, LPARAM param)
 {
-    if (::GetDlgItem(window, 0xFFFF) != nullptr && ::IsWindowVisible(window)) {
+    if (::GetDlgItem(window, 0xFFFF) != nullptr && ::IsWindowVisible(window))
+    {
         *reinterpret_cast<HWND*>(param) = window;
         return FALSE;
     }
@@ -452,10 +469,12 @@ BOOL CALLBACK FindMessageBoxProc(HWND window, LPARAM param)
 // Finds the message box of the thread (a dialog with the text static 0xFFFF), reads it and closes it.
 std::wstring AnswerMessageBox(DWORD threadId)
 {
-    for (int waited = 0; waited < 500; ++waited) {
+    for (int waited = 0; waited < 500; ++waited)
+    {
         HWND found = nullptr;
         ::EnumThreadWindows(threadId, FindMessageBoxProc, reinterpret_cast<LPARAM>(&found));
-        if (found != nullptr) {
+        if (found != nullptr)
+        {
             const std::wstring text = TextOf(::GetDlgItem(found, 0xFFFF));
             ::PostMessageW(found, WM_COMMAND, IDOK, 0);
             return text;
@@ -484,7 +503,8 @@ TEST_F(ContextHelpTest, CtrlShiftShowsTheDeveloperDiagnosticAndEndsHelpMode)
         {static_cast<int>(0x800003E9), L"Fehler! Die Hilfe-Tabelle im Quellcode ist "
                                        L"unvollst\u00E4ndig.\nRes-ID:0x3E9\nRes-Symbol-Name: Unbekannt"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.controlId);
         m_app.m_bHelpMode = TRUE;
         std::wstring shown;
@@ -508,7 +528,7 @@ TEST_F(ContextHelpTest, CtrlShiftShowsTheDeveloperDiagnosticAndEndsHelpMode)
 
 TEST_F(ContextHelpTest, NotesLeaveNoGdiObjectAndGoWithTheirLastWindow)
 {
-    CComModule module;  // the module lock the note's window holds
+    CComModule module; // the module lock the note's window holds
     const LONG locks = ComModuleLockCount();
     HWND note = nullptr;
     {
@@ -517,7 +537,8 @@ TEST_F(ContextHelpTest, NotesLeaveNoGdiObjectAndGoWithTheirLastWindow)
         AskHelp(dialog, IDC_CH_OPEN);
         ::UpdateWindow(CHelpPopupWnd::GetInstance()->m_hWnd);
         const long held = framework::GetHeldGdiObjectCount();
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < 50; ++i)
+        {
             AskHelp(dialog, i % 2 == 0 ? IDC_CH_OPEN : IDC_CH_OPTIONS, {100 + i, 100});
             ::UpdateWindow(CHelpPopupWnd::GetInstance()->m_hWnd);
         }
@@ -548,7 +569,8 @@ TEST_F(ContextHelpTest, NotesLeaveNoGdiObjectAndGoWithTheirLastWindow)
 // Writes a definitions file; the path is relative to the current directory.
 void WriteFile(const wchar_t* path, const char* text)
 {
-    if (FILE* file = _wfopen(path, L"w")) {
+    if (FILE* file = _wfopen(path, L"w"))
+    {
         std::fputs(text, file);
         std::fclose(file);
     }
@@ -589,7 +611,8 @@ TEST(LookupHelpSymbol, FindsDefinitionsHereOrInTheProgramsFolder)
         {L"ContextHelpTest.hm", 0x10004, FALSE, L"<kept>"},
         {L"..\\hlp\\Missing.hm", 0x10004, FALSE, L"<kept>"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << c.path << " " << c.id);
         CString symbol = L"<kept>";
         EXPECT_EQ(LookupHelpSymbol(c.id, symbol, c.path), c.found);
@@ -600,4 +623,4 @@ TEST(LookupHelpSymbol, FindsDefinitionsHereOrInTheProgramsFolder)
     ::SetCurrentDirectoryW(saved);
 }
 
-}  // namespace
+} // namespace

@@ -14,11 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // The dictionary's languages with the code page each one's texts are stored in.
-constexpr struct
-{
+constexpr struct {
     const char* code;
     UINT codePage;
 } kLanguages[] = {
@@ -29,8 +27,7 @@ constexpr struct
 };
 constexpr std::size_t kLanguageTotal = std::size(kLanguages);
 
-struct ReferenceEntry
-{
+struct ReferenceEntry {
     std::wstring source;
     std::vector<std::pair<std::wstring, std::wstring>> texts; // code, text
 };
@@ -81,8 +78,7 @@ std::string Narrow(const std::wstring& text)
 }
 
 // Loads the module's dictionary into the process's once for every test of this file.
-class Dictionary : public ::testing::Test
-{
+class Dictionary : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -203,8 +199,7 @@ TEST_F(Dictionary, EveryLanguageTranslatesThroughTheTable)
 TEST_F(Dictionary, TranslationsInSeveralScripts)
 {
     ASSERT_EQ(s_loaded, 1);
-    const struct
-    {
+    const struct {
         const char* code;
         const wchar_t* specialOffer;
     } cases[] = {
@@ -281,8 +276,7 @@ TEST(DictionaryCodePages, ConversionUsesTheTextsCodePageWhateverTheSystemHas)
     EXPECT_EQ(ReadSystemAnsiCodePage(), systemCodePage);
     EXPECT_EQ(GetTranslationTable()->GetSystemCodePage(), systemCodePage);
 
-    const struct
-    {
+    const struct {
         const char* bytes;
         UINT codePage;
         const wchar_t* expected;

@@ -17,14 +17,12 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 constexpr const wchar_t* kKey = L"SOFTWARE\\Quorl\\Tests\\NeverShowMeAgain";
 constexpr const wchar_t* kValue = L"TestBox";
 const wchar_t kLongText[] = L"The quick brown fox jumps over the lazy dog, and then it jumps back again.";
 
-class NeverShowAgainBox : public helptest::AppFixture
-{
+class NeverShowAgainBox : public helptest::AppFixture {
 protected:
     /// Shows a box with flags and type; the driver does the action on it.
     int Show(UINT flags, const wchar_t* text, UINT type, const std::function<void(HWND)>& action,
@@ -52,8 +50,7 @@ void CheckAndPress(HWND box, int button)
 TEST_F(NeverShowAgainBox, FlagsChooseTheCheckBoxAndTheMarkup)
 {
     const wchar_t text[] = L"<b>Note</b>\nSee <a weblinkid=25>help</a>";
-    const struct
-    {
+    const struct {
         UINT flags;
         bool checkBox;
         const wchar_t* shownText;
@@ -64,22 +61,29 @@ TEST_F(NeverShowAgainBox, FlagsChooseTheCheckBoxAndTheMarkup)
         {2, false, nullptr},
         {3, true, nullptr},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE("flags " + std::to_string(c.flags));
         helptest::BoxView view;
-        EXPECT_EQ(Show(c.flags, text, MB_OK, [](HWND box) { offerui::Click(box, IDOK); }, &view), IDOK);
+        EXPECT_EQ(Show(
+                      c.flags, text, MB_OK, [](HWND box) { offerui::Click(box, IDOK); }, &view),
+                  IDOK);
         ASSERT_TRUE(view.shown);
         EXPECT_EQ(view.checkBoxVisible, c.checkBox);
         EXPECT_EQ(view.hasCheckBox, c.checkBox) << "no check box is made unless asked for";
-        if (c.shownText != nullptr) {
+        if (c.shownText != nullptr)
+        {
             EXPECT_EQ(view.text, c.shownText);
-        } else {
+        }
+        else
+        {
             // The mark-up static's text, its topic turned into a link to the page.
             const std::optional<std::wstring> url = CCenterLinkResolver().Resolve(25);
             ASSERT_TRUE(url.has_value());
             EXPECT_EQ(view.text, L"<b>Note</b><br> See <a href=" + *url + L">help</a>");
         }
-        if (c.checkBox) {
+        if (c.checkBox)
+        {
             EXPECT_EQ(view.checkBoxText, L"&Never show this message again");
         }
     }
@@ -87,8 +91,7 @@ TEST_F(NeverShowAgainBox, FlagsChooseTheCheckBoxAndTheMarkup)
 
 TEST_F(NeverShowAgainBox, CheckedAnswerIsStoredExceptCancel)
 {
-    const struct
-    {
+    const struct {
         const char* what;
         bool check;
         int button;
@@ -99,7 +102,8 @@ TEST_F(NeverShowAgainBox, CheckedAnswerIsStoredExceptCancel)
         {"checked Cancel", true, IDCANCEL, std::nullopt},
         {"checked OK", true, IDOK, 1},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         testreg::DeleteTree(HKEY_CURRENT_USER, kKey);
         const int button = c.button;
@@ -120,14 +124,15 @@ TEST_F(NeverShowAgainBox, CheckedAnswerIsStoredExceptCancel)
     }
     // The OK stored last comes back without a box.
     helptest::BoxView view;
-    EXPECT_EQ(Show(1, L"Continue?", MB_OKCANCEL, [](HWND box) { offerui::Click(box, IDCANCEL); }, &view), IDOK);
+    EXPECT_EQ(Show(
+                  1, L"Continue?", MB_OKCANCEL, [](HWND box) { offerui::Click(box, IDCANCEL); }, &view),
+              IDOK);
     EXPECT_FALSE(view.shown) << "a silenced box never shows";
 }
 
 TEST_F(NeverShowAgainBox, OnlyAStoredAnswerOtherThanCancelSilencesTheBox)
 {
-    const struct
-    {
+    const struct {
         const char* what;
         std::function<void()> store;
         bool shown;
@@ -140,12 +145,14 @@ TEST_F(NeverShowAgainBox, OnlyAStoredAnswerOtherThanCancelSilencesTheBox)
         {"text", [] { testreg::SetString(HKEY_CURRENT_USER, kKey, kValue, L"1"); }, true, IDCANCEL},
         {"nothing", [] {}, true, IDCANCEL},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         testreg::DeleteTree(HKEY_CURRENT_USER, kKey);
         c.store();
         helptest::BoxView view;
-        EXPECT_EQ(Show(1, L"Continue?", MB_OKCANCEL, [](HWND box) { offerui::Click(box, IDCANCEL); }, &view),
+        EXPECT_EQ(Show(
+                      1, L"Continue?", MB_OKCANCEL, [](HWND box) { offerui::Click(box, IDCANCEL); }, &view),
                   c.answer);
         EXPECT_EQ(view.shown, c.shown);
     }
@@ -155,15 +162,18 @@ TEST_F(NeverShowAgainBox, CheckBoxStandsWhereTheButtonsWere)
 {
     helptest::BoxView plain;
     helptest::BoxView checked;
-    Show(0, kLongText, MB_OKCANCEL, [](HWND box) { offerui::Click(box, IDOK); }, &plain);
-    Show(1, kLongText, MB_OKCANCEL, [](HWND box) { offerui::Click(box, IDOK); }, &checked);
+    Show(
+        0, kLongText, MB_OKCANCEL, [](HWND box) { offerui::Click(box, IDOK); }, &plain);
+    Show(
+        1, kLongText, MB_OKCANCEL, [](HWND box) { offerui::Click(box, IDOK); }, &checked);
     ASSERT_TRUE(plain.shown && checked.shown);
     const RECT& units = checked.units;
     const int grow = units.top + units.bottom;
 
     EXPECT_EQ(checked.window.right - checked.window.left, plain.window.right - plain.window.left) << "wide enough";
     EXPECT_EQ(checked.window.bottom - checked.window.top, plain.window.bottom - plain.window.top + grow);
-    for (int id : {IDOK, IDCANCEL}) {
+    for (int id : {IDOK, IDCANCEL})
+    {
         SCOPED_TRACE(id);
         ASSERT_EQ(checked.buttons.count(id), 1u);
         EXPECT_EQ(checked.buttons[id].left, plain.buttons[id].left);
@@ -179,8 +189,10 @@ TEST_F(NeverShowAgainBox, NarrowBoxGrowsWiderForTheLabel)
 {
     helptest::BoxView plain;
     helptest::BoxView checked;
-    Show(0, L"Hi", MB_OK, [](HWND box) { offerui::Click(box, IDOK); }, &plain);
-    Show(1, L"Hi", MB_OK, [](HWND box) { offerui::Click(box, IDOK); }, &checked);
+    Show(
+        0, L"Hi", MB_OK, [](HWND box) { offerui::Click(box, IDOK); }, &plain);
+    Show(
+        1, L"Hi", MB_OK, [](HWND box) { offerui::Click(box, IDOK); }, &checked);
     ASSERT_TRUE(plain.shown && checked.shown);
     const int widen = (checked.window.right - checked.window.left) - (plain.window.right - plain.window.left);
     ASSERT_GT(widen, 0);

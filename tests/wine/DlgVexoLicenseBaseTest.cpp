@@ -99,7 +99,8 @@ TEST_F(DlgVexoLicenseBase, BindsAndDrawsOnlyTheTemplatesButtonsWithTheirGlyphs)
     } bound[] = {{DlgButtonInstall, IDB_GLYPH_INSTALL, 0},
                  {DlgButtonBuyNow, IDB_GLYPH_BUY, 0},
                  {DlgButtonCancel, IDB_GLYPH_CANCEL, IDB_GLYPH_CANCEL_DISABLED}};
-    for (const auto& b : bound) {
+    for (const auto& b : bound)
+    {
         SCOPED_TRACE("flag " + std::to_string(b.flag));
         CThemeButton* button = dialog.GetButtonByFlag(b.flag);
         ASSERT_NE(button, nullptr);
@@ -115,8 +116,9 @@ TEST_F(DlgVexoLicenseBase, BindsAndDrawsOnlyTheTemplatesButtonsWithTheirGlyphs)
         button->SetBitmaps(0, 0, kDlgButtonGlyphSize, kDlgButtonGlyphSize, kDlgButtonGlyphMask);
         EXPECT_NE(shown, Render(*button, 0)) << "a glyph was drawn";
     }
-    for (const std::uint32_t flag : {DlgButtonNext, DlgButtonBack, DlgButtonDownload, DlgButtonUpgrade, DlgButtonOK,
-                                     DlgButtonClose}) {
+    for (const std::uint32_t flag :
+         {DlgButtonNext, DlgButtonBack, DlgButtonDownload, DlgButtonUpgrade, DlgButtonOK, DlgButtonClose})
+    {
         ASSERT_NE(dialog.GetButtonByFlag(flag), nullptr);
         EXPECT_EQ(dialog.GetButtonByFlag(flag)->GetSafeHwnd(), nullptr) << "flag " << flag << " has no control";
     }
@@ -132,7 +134,7 @@ TEST_F(DlgVexoLicenseBase, BannerFillsThePlaceholdersWidthAndKeepsItsRows)
     const struct {
         const char* what;
         std::uint16_t banner;
-        SIZE place;     // 0 x 0: the template has no placeholder
+        SIZE place; // 0 x 0: the template has no placeholder
         POINT probe;
         bool expectColour;
         COLORREF colour;
@@ -146,7 +148,8 @@ TEST_F(DlgVexoLicenseBase, BannerFillsThePlaceholdersWidthAndKeepsItsRows)
         {"no banner resource", IDB_TEST_MISSING, {60, 40}, {30, 5}, false, kBlue},
         {"no placeholder", IDB_TEST_BANNER_BANDS, {0, 0}, {5, 5}, false, kBlue},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         TestDialog dialog(IDD_TEST_BANNER, c.banner);
         ASSERT_TRUE(dialog.Create(IDD_TEST_BANNER));
@@ -162,9 +165,12 @@ TEST_F(DlgVexoLicenseBase, BannerFillsThePlaceholdersWidthAndKeepsItsRows)
         canvas.Fill(RGB(1, 2, 3));
         ::SendMessageW(dialog.m_hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.dc()), 0);
         const COLORREF seen = canvas.At(c.probe.x, c.probe.y);
-        if (c.expectColour) {
+        if (c.expectColour)
+        {
             EXPECT_EQ(seen, c.colour) << std::hex << seen;
-        } else {
+        }
+        else
+        {
             EXPECT_NE(seen, c.colour) << std::hex << seen;
         }
     }
@@ -186,7 +192,8 @@ TEST_F(DlgVexoLicenseBase, BoldTitlesShareOneFontMadeFromTheFirstTitle)
         {"only the second title", IDD_TEST_TITLE_3_ONLY, IDC_TITLE_2, {IDC_TITLE_2}},
         {"all three titles", IDD_TEST_TITLES, IDC_TITLE_1, {IDC_TITLE_1, IDC_TITLE_2, IDC_TITLE_3}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         TestDialog dialog(c.templateId);
         ASSERT_TRUE(dialog.Create(c.templateId));
@@ -197,7 +204,8 @@ TEST_F(DlgVexoLicenseBase, BoldTitlesShareOneFontMadeFromTheFirstTitle)
         ::GetObjectW(dialog.BoldFont(), sizeof made, &made);
         EXPECT_EQ(made.lfWeight, FW_BOLD);
         EXPECT_EQ(made.lfHeight, -20) << "made from the first title's font";
-        for (const int id : c.titles) {
+        for (const int id : c.titles)
+        {
             EXPECT_EQ(reinterpret_cast<HFONT>(::SendDlgItemMessageW(dialog.m_hWnd, id, WM_GETFONT, 0, 0)),
                       dialog.BoldFont())
                 << "title " << id;
@@ -228,21 +236,31 @@ TEST_F(DlgVexoLicenseBase, ButtonRow)
         BOOL force;
         Flags placed; // from the right; the others stay where the template put them
     } cases[] = {
-        {"default order, all overlapping", IDD_TEST_ALL_BUTTONS, true, {}, FALSE,
+        {"default order, all overlapping",
+         IDD_TEST_ALL_BUTTONS,
+         true,
+         {},
+         FALSE,
          {DlgButtonNext, DlgButtonBack, DlgButtonCancel, DlgButtonBuyNow, DlgButtonDownload, DlgButtonUpgrade,
           DlgButtonInstall, DlgButtonOK, DlgButtonClose}},
         {"custom layout off", IDD_TEST_ALL_BUTTONS, false, {}, FALSE, {}},
         {"touching buttons do not move", IDD_TEST_TOUCHING, true, {}, FALSE, {}},
-        {"forced, in the given order", IDD_TEST_TOUCHING, true, {DlgButtonBack, DlgButtonNext}, TRUE,
+        {"forced, in the given order",
+         IDD_TEST_TOUCHING,
+         true,
+         {DlgButtonBack, DlgButtonNext},
+         TRUE,
          {DlgButtonBack, DlgButtonNext}},
         {"a button past the left edge stays", IDD_TEST_TOO_WIDE, true, {}, FALSE, {DlgButtonNext, DlgButtonCancel}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         TestDialog dialog(c.templateId);
         ASSERT_TRUE(dialog.Create(c.templateId));
         std::vector<std::pair<std::uint32_t, RECT>> before;
-        for (std::uint32_t flag = 1; flag <= DlgButtonClose; flag <<= 1) {
+        for (std::uint32_t flag = 1; flag <= DlgButtonClose; flag <<= 1)
+        {
             if (CThemeButton* button = dialog.GetButtonByFlag(flag); button != nullptr && button->m_hWnd != nullptr)
                 before.emplace_back(flag, dialog.ClientRectOf(button->GetDlgCtrlID()));
         }
@@ -252,14 +270,16 @@ TEST_F(DlgVexoLicenseBase, ButtonRow)
         dialog.ShowWindow(SW_SHOW);
         const RECT outer = dialog.OuterRect();
         LONG referenceLeft = outer.right - 10;
-        for (const std::uint32_t flag : c.placed) {
+        for (const std::uint32_t flag : c.placed)
+        {
             SCOPED_TRACE("flag " + std::to_string(flag));
             const RECT at = dialog.ClientRectOf(dialog.GetButtonByFlag(flag)->GetDlgCtrlID());
             EXPECT_EQ(at.right, referenceLeft - 11);
             EXPECT_EQ(at.bottom, outer.bottom - 13);
             referenceLeft = at.left;
         }
-        for (const auto& [flag, rect] : before) {
+        for (const auto& [flag, rect] : before)
+        {
             if (std::find(c.placed.begin(), c.placed.end(), flag) != c.placed.end())
                 continue;
             const RECT at = dialog.ClientRectOf(dialog.GetButtonByFlag(flag)->GetDlgCtrlID());
@@ -313,7 +333,8 @@ TEST_F(DlgVexoLicenseBase, NoGdiObjectIsLeftAfterTheMessageCloses)
         // Hidden for this message, but its handler still ends the dialog with its flag.
         {"Buy Now", [](HWND dialog) { offerui::Click(dialog, IDC_BUTTON_BUY_NOW); }, 8},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.how);
         const long before = framework::GetHeldGdiObjectCount();
         long whileShown = 0;

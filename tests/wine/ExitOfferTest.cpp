@@ -24,10 +24,11 @@ struct SeenWhileOpen {
 SeenWhileOpen RunExitOffer(LONG offerId, HWND host)
 {
     SeenWhileOpen seen;
-    auto thread = trayoffer::Start<CAppExitDisplayThread>(RUNTIME_CLASS(CAppExitDisplayThread), [&](CAppExitDisplayThread& t) {
-        t.m_nOfferId = offerId;
-        t.m_hHostWnd = host;
-    });
+    auto thread =
+        trayoffer::Start<CAppExitDisplayThread>(RUNTIME_CLASS(CAppExitDisplayThread), [&](CAppExitDisplayThread& t) {
+            t.m_nOfferId = offerId;
+            t.m_hHostWnd = host;
+        });
     if (thread == nullptr)
         return seen;
     const DWORD threadId = thread->m_nThreadID;
@@ -64,7 +65,8 @@ TEST_F(ExitOffer, AVisibleHostWindowOwnsTheDialogAndIsDisabledOnlyWhileItIsOpen)
 
 TEST_F(ExitOffer, AHiddenOrDestroyedHostWindowGivesNoOwner)
 {
-    for (const bool destroyed : {false, true}) {
+    for (const bool destroyed : {false, true})
+    {
         SCOPED_TRACE(destroyed ? "destroyed" : "hidden");
         auto host = std::make_unique<offerui::HostWindow>();
         const HWND handle = host->get();
@@ -82,4 +84,4 @@ TEST_F(ExitOffer, AnUnknownOfferShowsNothing)
     EXPECT_FALSE(seen.shown);
 }
 
-}  // namespace
+} // namespace

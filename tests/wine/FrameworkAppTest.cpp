@@ -48,7 +48,8 @@ bool RunThreads(const std::vector<std::function<void()>>& bodies, DWORD timeoutM
 {
     std::vector<HANDLE> done;
     std::vector<std::thread> threads;
-    for (const auto& body : bodies) {
+    for (const auto& body : bodies)
+    {
         HANDLE event = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
         done.push_back(event);
         threads.emplace_back([body, event] {
@@ -56,9 +57,10 @@ bool RunThreads(const std::vector<std::function<void()>>& bodies, DWORD timeoutM
             ::SetEvent(event);
         });
     }
-    const bool finished = ::WaitForMultipleObjects(static_cast<DWORD>(done.size()), done.data(), TRUE,
-                                                   timeoutMs) == WAIT_OBJECT_0;
-    for (auto& thread : threads) {
+    const bool finished =
+        ::WaitForMultipleObjects(static_cast<DWORD>(done.size()), done.data(), TRUE, timeoutMs) == WAIT_OBJECT_0;
+    for (auto& thread : threads)
+    {
         // A stuck thread is left behind so the test can report instead of hanging.
         if (finished)
             thread.join();
@@ -70,7 +72,7 @@ bool RunThreads(const std::vector<std::function<void()>>& bodies, DWORD timeoutM
     return finished;
 }
 
-}  // namespace
+} // namespace
 
 // ---- CString ----
 
@@ -123,7 +125,8 @@ TEST(String, LoadStringFromTheResourceModule)
     EXPECT_EQ(text, L"Short text");
 
     std::wstring expected;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 20; ++i)
+    {
         const std::wstring number = std::to_wstring(i);
         expected += L"Line " + std::wstring(3 - number.size(), L'0') + number + L" of a long resource text. ";
     }
@@ -141,7 +144,7 @@ TEST(String, BufferAccessKeepsAndSetsTheLength)
     EXPECT_EQ(path, ReadModuleFileName(nullptr).c_str());
 
     CString text(L"abcdef");
-    wchar_t* buffer = text.GetBuffer(2);  // shorter than the text: the text stays whole
+    wchar_t* buffer = text.GetBuffer(2); // shorter than the text: the text stays whole
     EXPECT_EQ(std::wstring(buffer), L"abcdef");
     buffer[1] = L'\0';
     text.ReleaseBuffer();
@@ -153,7 +156,7 @@ TEST(String, BufferAccessKeepsAndSetsTheLength)
     text.ReleaseBuffer(3);
     EXPECT_EQ(text, L"123");
     text.GetBuffer(0);
-    text.ReleaseBuffer(100);  // beyond the buffer: clamped
+    text.ReleaseBuffer(100); // beyond the buffer: clamped
     EXPECT_EQ(text, L"123");
 
     buffer = text.GetBufferSetLength(5);
@@ -171,7 +174,8 @@ TEST(String, PiecesClampOutOfRangeArguments)
         int count;
         const wchar_t* mid;
     } mids[] = {
-        {1, 3, L"ell"}, {-2, 3, L"hel"}, {3, 100, L"lo"}, {5, 1, L""}, {10, 1, L""}, {2, -1, L""}, {1, INT_MAX, L"ello"},
+        {1, 3, L"ell"}, {-2, 3, L"hel"}, {3, 100, L"lo"},       {5, 1, L""},
+        {10, 1, L""},   {2, -1, L""},    {1, INT_MAX, L"ello"},
     };
     for (const auto& c : mids)
         EXPECT_EQ(text.Mid(c.first, c.count), c.mid) << "Mid(" << c.first << ", " << c.count << ")";
@@ -184,7 +188,8 @@ TEST(String, PiecesClampOutOfRangeArguments)
         const wchar_t* left;
         const wchar_t* right;
     } ends[] = {{0, L"", L""}, {-3, L"", L""}, {2, L"he", L"lo"}, {5, L"hello", L"hello"}, {50, L"hello", L"hello"}};
-    for (const auto& c : ends) {
+    for (const auto& c : ends)
+    {
         EXPECT_EQ(text.Left(c.count), c.left) << "Left(" << c.count << ")";
         EXPECT_EQ(text.Right(c.count), c.right) << "Right(" << c.count << ")";
     }
@@ -201,7 +206,7 @@ TEST(String, FindFromAnIndex)
         int start;
         int expected;
     } cases[] = {
-        {L"bc", 0, 1}, {L"bc", 2, 4}, {L"bc", 5, -1}, {L"bc", -1, -1}, {L"bc", 7, -1},
+        {L"bc", 0, 1}, {L"bc", 2, 4}, {L"bc", 5, -1},   {L"bc", -1, -1},     {L"bc", 7, -1},
         {L"", 6, 6},   {L"", 7, -1},  {nullptr, 0, -1}, {L"abcabcd", 0, -1},
     };
     for (const auto& c : cases)
@@ -218,7 +223,7 @@ TEST(String, FindFromAnIndex)
 TEST(String, EditingOperations)
 {
     CString text(L"a-b-c");
-    EXPECT_EQ(text.Replace(L"-", L"--"), 2);  // the replacement contains the sought text
+    EXPECT_EQ(text.Replace(L"-", L"--"), 2); // the replacement contains the sought text
     EXPECT_EQ(text, L"a--b--c");
     EXPECT_EQ(text.Replace(L"--", nullptr), 2);
     EXPECT_EQ(text, L"abc");
@@ -233,7 +238,7 @@ TEST(String, EditingOperations)
     text = L"ace";
     EXPECT_EQ(text.Insert(1, L'b'), 4);
     EXPECT_EQ(text.Insert(99, L"!"), 5);
-    EXPECT_EQ(text.Insert(-5, text.GetString()), 10);  // inserting itself
+    EXPECT_EQ(text.Insert(-5, text.GetString()), 10); // inserting itself
     EXPECT_EQ(text, L"abce!abce!");
     EXPECT_EQ(text.Delete(4, 100), 4);
     EXPECT_EQ(text.Delete(-1, 1), 3);
@@ -309,7 +314,7 @@ class CCreatable : public CCmdTarget {
 
 IMPLEMENT_DYNCREATE(CCreatable, CCmdTarget)
 
-}  // namespace
+} // namespace
 
 TEST(Object, KindOfFollowsTheBaseChain)
 {
@@ -320,9 +325,12 @@ TEST(Object, KindOfFollowsTheBaseChain)
         const CRuntimeClass* runtimeClass;
         BOOL expected;
     } cases[] = {
-        {&app, RUNTIME_CLASS(CObject), TRUE},     {&app, RUNTIME_CLASS(CCmdTarget), TRUE},
-        {&app, RUNTIME_CLASS(CWinThread), TRUE},  {&app, RUNTIME_CLASS(CWinApp), TRUE},
-        {&target, RUNTIME_CLASS(CWinApp), FALSE}, {&target, RUNTIME_CLASS(CCreatable), FALSE},
+        {&app, RUNTIME_CLASS(CObject), TRUE},
+        {&app, RUNTIME_CLASS(CCmdTarget), TRUE},
+        {&app, RUNTIME_CLASS(CWinThread), TRUE},
+        {&app, RUNTIME_CLASS(CWinApp), TRUE},
+        {&target, RUNTIME_CLASS(CWinApp), FALSE},
+        {&target, RUNTIME_CLASS(CCreatable), FALSE},
         {&app, nullptr, FALSE},
     };
     for (const auto& c : cases)
@@ -353,7 +361,8 @@ TEST(Sync, SingleLockExcludesOtherThreads)
     long counter = 0;
     constexpr int kRounds = 20000;
     auto body = [&] {
-        for (int i = 0; i < kRounds; ++i) {
+        for (int i = 0; i < kRounds; ++i)
+        {
             CSingleLock lock(&section, TRUE);
             // Read, yield now and then, write: without the lock increments get lost.
             const long seen = counter;
@@ -378,7 +387,7 @@ TEST(Sync, SingleLockStatesAndRelease)
         CSingleLock lock(&section);
         EXPECT_FALSE(lock.IsLocked());
         EXPECT_TRUE(lock.Lock());
-        EXPECT_TRUE(lock.Lock());  // already held: not taken twice
+        EXPECT_TRUE(lock.Lock()); // already held: not taken twice
         EXPECT_TRUE(lock.Unlock());
         EXPECT_FALSE(lock.IsLocked());
         ASSERT_TRUE(RunThreads({other})) << "Unlock did not release the section";
@@ -442,7 +451,7 @@ private:
     BOOL m_initResult;
 };
 
-}  // namespace
+} // namespace
 
 TEST(SystemLibrary, LoadsFromTheSystemDirectoryOnly)
 {
@@ -451,18 +460,25 @@ TEST(SystemLibrary, LoadsFromTheSystemDirectoryOnly)
     ASSERT_GT(length, 0u);
     const std::wstring systemDirectory = std::wstring(directory, length) + L'\\';
     const std::wstring beside = ExeBaseName() + L".exe";
-    ASSERT_NE(UniqueLibrary(::LoadLibraryW(beside.c_str())), nullptr) << "a bare name finds the file beside the program";
+    ASSERT_NE(UniqueLibrary(::LoadLibraryW(beside.c_str())), nullptr)
+        << "a bare name finds the file beside the program";
 
     const struct {
         const wchar_t* name;
         bool loads;
-    } cases[] = {{L"kernel32.dll", true}, {L"RICHED20.DLL", true}, {beside.c_str(), false},
-                 {L"no-such-library.dll", false}, {L"", false}, {nullptr, false}};
-    for (const auto& c : cases) {
+    } cases[] = {{L"kernel32.dll", true},
+                 {L"RICHED20.DLL", true},
+                 {beside.c_str(), false},
+                 {L"no-such-library.dll", false},
+                 {L"", false},
+                 {nullptr, false}};
+    for (const auto& c : cases)
+    {
         const UniqueLibrary library = LoadSystemLibrary(c.name);
         const std::wstring name = Text(c.name);
         EXPECT_EQ(library != nullptr, c.loads) << name;
-        if (library != nullptr) {
+        if (library != nullptr)
+        {
             const std::wstring path = ReadModuleFileName(library.get());
             EXPECT_EQ(::CompareStringOrdinal(path.c_str(), static_cast<int>(systemDirectory.size()),
                                              systemDirectory.c_str(), -1, TRUE),
@@ -540,8 +556,7 @@ TEST(WinApp, RegistryKeyHoldsTheProfile)
         ASSERT_TRUE(key);
     }
     HKEY opened = nullptr;
-    EXPECT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\BrenthaxFrameworkTest\\Profile App", 0, KEY_READ,
-                              &opened),
+    EXPECT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\BrenthaxFrameworkTest\\Profile App", 0, KEY_READ, &opened),
               ERROR_SUCCESS);
     const framework::CRegKey owner(opened);
     testreg::DeleteTree(HKEY_CURRENT_USER, path);
@@ -550,7 +565,8 @@ TEST(WinApp, RegistryKeyHoldsTheProfile)
 TEST(DllStartup, ExitInstanceRunsOncePerStart)
 {
     const HINSTANCE module = ::GetModuleHandleW(nullptr);
-    for (const BOOL initResult : {TRUE, FALSE}) {
+    for (const BOOL initResult : {TRUE, FALSE})
+    {
         CCountingApp app(initResult);
         EXPECT_EQ(FrameworkDllMain(module, DLL_PROCESS_ATTACH, nullptr), initResult);
         EXPECT_EQ(Text(app.m_pszAppName), ExeBaseName());
@@ -589,9 +605,11 @@ TEST(WinApp, DoMessageBoxShowsTheApplicationName)
     std::wstring text;
     // Reads the caption and text of the thread's message box, then cancels it.
     std::thread closer([&] {
-        for (int attempt = 0; attempt < 200 && caption.empty(); ++attempt) {
+        for (int attempt = 0; attempt < 200 && caption.empty(); ++attempt)
+        {
             ::Sleep(50);
-            if (const HWND box = offerui::FindDialog(thread)) {
+            if (const HWND box = offerui::FindDialog(thread))
+            {
                 wchar_t buffer[256] = {};
                 ::GetWindowTextW(box, buffer, 256);
                 caption = buffer;

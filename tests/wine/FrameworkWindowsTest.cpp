@@ -44,10 +44,7 @@ public:
     int created = 0;
     int postNcDestroy = 0;
 
-    BOOL Make()
-    {
-        return CreateEx(0, nullptr, L"Recorder", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr);
-    }
+    BOOL Make() { return CreateEx(0, nullptr, L"Recorder", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr); }
 
 protected:
     int OnCreate(LPCREATESTRUCT cs)
@@ -204,8 +201,8 @@ TEST_F(FrameworkWindows, AWindowThatCannotBeTiedIsNotMadeAndNothingEscapes)
 {
     CFailingTieWnd window;
     BOOL made = TRUE;
-    EXPECT_NO_THROW(made = window.CreateEx(0, nullptr, L"Untied", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                                           nullptr));
+    EXPECT_NO_THROW(made =
+                        window.CreateEx(0, nullptr, L"Untied", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr));
     EXPECT_FALSE(made);
     EXPECT_EQ(window.m_hWnd, nullptr);
     EXPECT_EQ(::FindWindowW(nullptr, L"Untied"), nullptr);
@@ -282,10 +279,20 @@ TEST_F(FrameworkWindows, NotificationsReachTheChildBeforeTheParent)
         LRESULT result;
     };
     const Case cases[] = {
-        {L"reflected click taken by the child", [&] { reflecting.passOn = FALSE; return reflecting.SendMessage(BM_CLICK); },
-         {L"child clicked"}, 0},
-        {L"reflected click passed on", [&] { reflecting.passOn = TRUE; return reflecting.SendMessage(BM_CLICK); },
-         {L"child clicked", L"parent clicked 12"}, 0},
+        {L"reflected click taken by the child",
+         [&] {
+             reflecting.passOn = FALSE;
+             return reflecting.SendMessage(BM_CLICK);
+         },
+         {L"child clicked"},
+         0},
+        {L"reflected click passed on",
+         [&] {
+             reflecting.passOn = TRUE;
+             return reflecting.SendMessage(BM_CLICK);
+         },
+         {L"child clicked", L"parent clicked 12"},
+         0},
         {L"plain button's click", [&] { return plain.SendMessage(BM_CLICK); }, {L"parent clicked 11"}, 0},
         {L"range entry", [&] { return ranged.SendMessage(BM_CLICK); }, {L"parent range 24"}, 0},
         {L"reflected notification",
@@ -293,14 +300,16 @@ TEST_F(FrameworkWindows, NotificationsReachTheChildBeforeTheParent)
              NMHDR header = {reflecting.m_hWnd, 12, static_cast<UINT>(NM_CLICK)};
              return parent.SendMessage(WM_NOTIFY, 12, reinterpret_cast<LPARAM>(&header));
          },
-         {L"child notify"}, 9},
+         {L"child notify"},
+         9},
         {L"notification from a control without an object",
          [&] {
              NMHDR header = {plain.m_hWnd, 13, static_cast<UINT>(NM_CLICK)};
              plain.UnsubclassWindow();
              return parent.SendMessage(WM_NOTIFY, 13, reinterpret_cast<LPARAM>(&header));
          },
-         {L"parent notify"}, 5},
+         {L"parent notify"},
+         5},
         {L"reflected colour",
          [&] {
              reflecting.recordColour = true;
@@ -311,9 +320,11 @@ TEST_F(FrameworkWindows, NotificationsReachTheChildBeforeTheParent)
              reflecting.recordColour = false;
              return brush == reinterpret_cast<LRESULT>(static_cast<HBRUSH>(reflecting.brush)) ? 1 : 0;
          },
-         {L"child colour " + std::to_wstring(CTLCOLOR_BTN)}, 1},
+         {L"child colour " + std::to_wstring(CTLCOLOR_BTN)},
+         1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         g_events.clear();
         const LRESULT result = c.send();
         EXPECT_EQ(g_events, c.events) << c.name;
@@ -423,7 +434,8 @@ TEST_F(FrameworkWindows, ModalLoopResults)
         {L"Enter through the dialog manager",
          [](CScriptDialog& d) { d.GetDlgItem(1003)->PostMessage(WM_KEYDOWN, VK_RETURN, 0); }, IDOK},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CScriptDialog dialog(&owner);
         dialog.owner = owner.m_hWnd;
         dialog.script = c.script;
@@ -476,7 +488,8 @@ TEST_F(FrameworkWindows, ModalLoopEndsWhenItsWindowIsDestroyed)
         {L"the dialog destroyed by a handler", [](CScriptDialog& d, CRecordingWnd&) { ::DestroyWindow(d.m_hWnd); }},
         {L"its owner destroyed", [](CScriptDialog&, CRecordingWnd& o) { o.DestroyWindow(); }},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CRecordingWnd owner;
         ASSERT_TRUE(owner.Make());
         CScriptDialog dialog(&owner);
@@ -487,8 +500,8 @@ TEST_F(FrameworkWindows, ModalLoopEndsWhenItsWindowIsDestroyed)
         ::KillTimer(nullptr, timer);
         EXPECT_FALSE(g_rescued) << c.name << ": the loop waited on after its window was gone";
         MSG msg;
-        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+        {}
         EXPECT_EQ(dialog.m_hWnd, nullptr) << c.name;
     }
 }
@@ -502,8 +515,8 @@ TEST_F(FrameworkWindows, PreTranslateMessageWalksFromTheControlUp)
         d.GetDlgItem(1003)->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     };
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    const std::vector<std::wstring> expected = {
-        L"edit key 65", L"dialog key 65", L"dialog key 66", L"edit key 27", L"dialog key 27"};
+    const std::vector<std::wstring> expected = {L"edit key 65", L"dialog key 65", L"dialog key 66", L"edit key 27",
+                                                L"dialog key 27"};
     EXPECT_EQ(g_events, expected);
 }
 
@@ -603,7 +616,8 @@ TEST(GdiObjects, PointFontFollowsTheScreenAndAHeldObjectIsKept)
         {"brush", brush, [&] { return brush.CreateSolidBrush(RGB(4, 5, 6)); }},
         {"pen", pen, [&] { return pen.CreatePen(PS_DASH, 1, RGB(4, 5, 6)); }},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const HGDIOBJ before = c.object.GetSafeHandle();
         EXPECT_FALSE(c.create()) << c.what;
         EXPECT_EQ(c.object.GetSafeHandle(), before) << c.what;
@@ -649,7 +663,8 @@ TEST_F(FrameworkWindows, PropertySheetWithTwoPages)
         INT_PTR result;
     };
     const Case cases[] = {{L"OK", PSBTN_OK, IDOK}, {L"Cancel", PSBTN_CANCEL, IDCANCEL}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CCountingPage first(kFirstPage);
         CCountingPage second(kSecondPage);
         CScriptSheet sheet;
@@ -779,4 +794,4 @@ TEST(ThreadState, TemporaryObjectsGoWhenTheThreadEnds)
     ::FreeLibrary(probe);
 }
 
-}  // namespace
+} // namespace

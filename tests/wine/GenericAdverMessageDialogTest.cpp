@@ -17,8 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 using offerui::ControlView;
 using offerui::DialogView;
 using offerui::Driver;
@@ -51,7 +50,10 @@ std::optional<DWORD> StoredValue()
     return value;
 }
 
-void Click(HWND dialog, int id) { offerui::Click(dialog, id); }
+void Click(HWND dialog, int id)
+{
+    offerui::Click(dialog, id);
+}
 
 /// Moves the focus to a control, as Tab or a click would, and presses Enter there.
 void EnterOn(HWND dialog, int id)
@@ -67,8 +69,7 @@ std::wstring In(const std::wstring& language, const std::wstring& english)
     return dictsource::In(table, language, english);
 }
 
-class GenericAdverMessageDialog : public testreg::UserKeyFixture
-{
+class GenericAdverMessageDialog : public testreg::UserKeyFixture {
 protected:
     void SetUp() override
     {
@@ -105,9 +106,8 @@ protected:
     {
         offerui::HostWindow host;
         Driver driver(std::move(action));
-        const HRESULT hr =
-            m_trigger->ShowDialog(static_cast<GenericAdverMessageId>(id), parent != nullptr ? parent : host.get(), 0,
-                                  result);
+        const HRESULT hr = m_trigger->ShowDialog(static_cast<GenericAdverMessageId>(id),
+                                                 parent != nullptr ? parent : host.get(), 0, result);
         *view = driver.Finish();
         m_hostEnabledAfter = ::IsWindowEnabled(host.get()) != FALSE;
         m_host = host.get();
@@ -135,7 +135,8 @@ void ExpectMobileMessage(const DialogView& view, const std::wstring& language, H
     EXPECT_FALSE(box.checked);
     EXPECT_EQ(box.text, In(language, L"&Never show this message again"));
     // Install and Cancel show, drawn by the module; Buy Now is hidden.
-    for (const auto& [id, text] : {std::pair{kInstall, L"&Install"}, std::pair{kCancel, L"&Cancel"}}) {
+    for (const auto& [id, text] : {std::pair{kInstall, L"&Install"}, std::pair{kCancel, L"&Cancel"}})
+    {
         const ControlView& button = view.controls.at(id);
         EXPECT_TRUE(button.visible) << id;
         EXPECT_TRUE(button.ownerDrawn) << id;
@@ -150,12 +151,15 @@ void ExpectMobileMessage(const DialogView& view, const std::wstring& language, H
 
 TEST_F(GenericAdverMessageDialog, ShowsTheMobileAppMessageInTheModuleLanguage)
 {
-    for (const wchar_t* language : {L"ENG", L"DEU", L"JPN", L"ENG"}) {
+    for (const wchar_t* language : {L"ENG", L"DEU", L"JPN", L"ENG"})
+    {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(language)));
         SetLanguage(language);
         DialogView view;
         long result = 0;
-        EXPECT_EQ(Show(2, [](HWND dialog) { Click(dialog, kCancel); }, &view, &result), S_OK);
+        EXPECT_EQ(Show(
+                      2, [](HWND dialog) { Click(dialog, kCancel); }, &view, &result),
+                  S_OK);
         EXPECT_EQ(result, IDCANCEL);
         ExpectMobileMessage(view, language, m_host);
         EXPECT_TRUE(m_hostEnabledAfter) << "the host window is enabled again";
@@ -164,8 +168,7 @@ TEST_F(GenericAdverMessageDialog, ShowsTheMobileAppMessageInTheModuleLanguage)
 
 TEST_F(GenericAdverMessageDialog, TheButtonThatClosedItAndTheTickComeBack)
 {
-    const struct
-    {
+    const struct {
         const char* how;
         bool tick;
         offerui::Action close;
@@ -192,10 +195,11 @@ TEST_F(GenericAdverMessageDialog, TheButtonThatClosedItAndTheTickComeBack)
          IDCANCEL, S_FALSE},
         {"ticked, Install", true, [](HWND dialog) { Click(dialog, kInstall); }, 256, S_FALSE},
         {"ticked, Cancel", true, [](HWND dialog) { Click(dialog, kCancel); }, IDCANCEL, S_FALSE},
-        {"ticked, close box", true, [](HWND dialog) { ::PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); },
-         IDCANCEL, S_FALSE},
+        {"ticked, close box", true, [](HWND dialog) { ::PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL,
+         S_FALSE},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.how);
         testreg::DeleteTree(HKEY_CURRENT_USER, testreg::kQuorlKeyPath);
         std::optional<DWORD> whileShown;
@@ -213,9 +217,12 @@ TEST_F(GenericAdverMessageDialog, TheButtonThatClosedItAndTheTickComeBack)
         EXPECT_TRUE(view.shown);
         EXPECT_EQ(hr, c.hr);
         EXPECT_EQ(result, c.result);
-        if (c.tick) {
+        if (c.tick)
+        {
             EXPECT_EQ(whileShown, std::optional<DWORD>(1)) << "written at the click";
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(whileShown, std::nullopt) << "nothing written before a click";
         }
         EXPECT_EQ(StoredValue(), std::optional<DWORD>(0)) << "the call leaves the value at 0";
@@ -231,7 +238,8 @@ TEST_F(GenericAdverMessageDialog, TheBoxWritesItsStateAtEveryClick)
     const HRESULT hr = Show(
         2,
         [&](HWND dialog) {
-            for (int click = 0; click < 3; ++click) {
+            for (int click = 0; click < 3; ++click)
+            {
                 offerui::ClickAndWait(dialog, kCheckBox);
                 stored.push_back(StoredValue());
             }
@@ -244,14 +252,15 @@ TEST_F(GenericAdverMessageDialog, TheBoxWritesItsStateAtEveryClick)
     EXPECT_EQ(hr, S_OK);
     EXPECT_EQ(result, 256);
     // The module never keeps the message away by itself: the next call shows it.
-    EXPECT_EQ(Show(2, [](HWND dialog) { Click(dialog, kCancel); }, &view, &result), S_OK);
+    EXPECT_EQ(Show(
+                  2, [](HWND dialog) { Click(dialog, kCancel); }, &view, &result),
+              S_OK);
     EXPECT_TRUE(view.shown);
 }
 
 TEST_F(GenericAdverMessageDialog, CallsThatShowNothing)
 {
-    const struct
-    {
+    const struct {
         const char* what;
         long id;
         std::optional<DWORD> before;
@@ -268,15 +277,19 @@ TEST_F(GenericAdverMessageDialog, CallsThatShowNothing)
         {"id 2 with the value set", 2, 1, S_FALSE, 0},
         {"id 2 with another non-zero value", 2, 0xFFFFFFFF, S_FALSE, 0},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         testreg::DeleteTree(HKEY_CURRENT_USER, testreg::kQuorlKeyPath);
-        if (c.before) {
+        if (c.before)
+        {
             ASSERT_TRUE(testreg::SetDword(HKEY_CURRENT_USER, kNeverShowKey, kValue, *c.before));
         }
         DialogView view;
         long result = kUntouched;
-        EXPECT_EQ(Show(c.id, [](HWND dialog) { Click(dialog, kCancel); }, &view, &result), c.hr);
+        EXPECT_EQ(Show(
+                      c.id, [](HWND dialog) { Click(dialog, kCancel); }, &view, &result),
+                  c.hr);
         EXPECT_FALSE(view.shown);
         EXPECT_EQ(result, kUntouched) << "the out-result is not written";
         EXPECT_EQ(StoredValue(), c.after);
@@ -287,13 +300,15 @@ TEST_F(GenericAdverMessageDialog, CallsThatShowNothing)
 TEST_F(GenericAdverMessageDialog, NullResultAndMissingParentStillShowTheDialog)
 {
     // No parent, and a handle that names no window: the dialog shows without that owner.
-    for (const HWND parent : {HWND(nullptr), reinterpret_cast<HWND>(static_cast<INT_PTR>(0x7FFF0010))}) {
+    for (const HWND parent : {HWND(nullptr), reinterpret_cast<HWND>(static_cast<INT_PTR>(0x7FFF0010))})
+    {
         SCOPED_TRACE(parent == nullptr ? "no parent" : "not a window");
         Driver driver([](HWND dialog) { Click(dialog, kInstall); });
         EXPECT_EQ(m_trigger->ShowDialog(GenericAdverMessageMobileApp, parent, 0, nullptr), S_OK);
         const DialogView& view = driver.Finish();
         EXPECT_TRUE(view.shown);
-        if (parent != nullptr) {
+        if (parent != nullptr)
+        {
             EXPECT_NE(view.owner, parent);
         }
     }

@@ -19,15 +19,13 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr DWORD kWatchdogMilliseconds = 30000;
 // A null [out] pointer never reaches the object through a proxy: the marshaller refuses it.
 const HRESULT kNullRefThroughProxy = HRESULT_FROM_WIN32(RPC_X_NULL_REF_POINTER);
 
 /// One call's arguments, drawn from the pools below.
-struct Call
-{
+struct Call {
     long number = 0;
     BSTR text = nullptr;
     BSTR text2 = nullptr;
@@ -46,8 +44,7 @@ HRESULT OutChecked(const Call& call, HRESULT answer, HRESULT nullOut = E_POINTER
 
 enum Uses : unsigned { kNumber = 1, kText = 2, kText2 = 4, kWindow = 8, kOut = 16 };
 
-struct Method
-{
+struct Method {
     const char* name;
     const CLSID* clsid;
     const IID* iid;
@@ -76,8 +73,14 @@ BSTR* TextOut(const Call& call)
     g_text = nullptr;
     return call.nullOut ? nullptr : &g_text;
 }
-long* NumberOut(const Call& call) { return call.nullOut ? nullptr : &g_number; }
-BOOL* FlagOut(const Call& call) { return call.nullOut ? nullptr : &g_flag; }
+long* NumberOut(const Call& call)
+{
+    return call.nullOut ? nullptr : &g_number;
+}
+BOOL* FlagOut(const Call& call)
+{
+    return call.nullOut ? nullptr : &g_flag;
+}
 
 bool IsEnglishCode(BSTR text)
 {
@@ -98,7 +101,10 @@ const std::vector<Method>& Methods()
          [](IUnknown* o, const Call& c) { return As<IBrenthax>(o)->GetWebLinkURL(c.number, c.text, TextOut(c)); },
          [](const Call& c) { return OutChecked(c, S_OK); }},
         // Keys 1, 2 and 10 have texts; any other answers S_FALSE.
-        {"ICompanyData::GetCompanyText", &CLSID_Brenthax, &IID_ICompanyData, kNumber | kOut,
+        {"ICompanyData::GetCompanyText",
+         &CLSID_Brenthax,
+         &IID_ICompanyData,
+         kNumber | kOut,
          [](IUnknown* o, const Call& c) { return As<ICompanyData>(o)->GetCompanyText(c.number, TextOut(c)); },
          [](const Call& c) { return OutChecked(c, c.number == 1 || c.number == 2 || c.number == 10 ? S_OK : S_FALSE); },
          {0, -1, LONG_MIN, LONG_MAX, 21, 1, 2, 10}},
@@ -157,8 +163,8 @@ const std::vector<Method>& Methods()
         {"IAdvertisingSession2::StartEx", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2,
          kWindow | kText | kNumber,
          [](IUnknown* o, const Call& c) {
-             return As<IAdvertisingSession2>(o)->StartEx(c.window, c.text, static_cast<AdvertisingSessionFlags>(c.number),
-                                                         c.number);
+             return As<IAdvertisingSession2>(o)->StartEx(c.window, c.text,
+                                                         static_cast<AdvertisingSessionFlags>(c.number), c.number);
          },
          [](const Call& c) { return (c.number & 0x80) != 0 && (c.number & 2) != 0 ? S_FALSE : S_OK; }},
         {"IAdvertisingSession2::Clear", &CLSID_AdvertisingSession, &IID_IAdvertisingSession2, kNumber,
@@ -221,19 +227,26 @@ const std::vector<Method>& Methods()
         {"ISpecialOffer::GetOffersActive", &CLSID_SpecialOffer, &IID_ISpecialOffer, kOut,
          [](IUnknown* o, const Call& c) { return As<ISpecialOffer>(o)->GetOffersActive(FlagOut(c)); },
          [](const Call&) { return S_OK; }},
-        {"ISpecialOffer::ShowSpecialOffer (no such offer)", &CLSID_SpecialOffer, &IID_ISpecialOffer,
+        {"ISpecialOffer::ShowSpecialOffer (no such offer)",
+         &CLSID_SpecialOffer,
+         &IID_ISpecialOffer,
          kNumber | kText | kWindow | kOut,
          [](IUnknown* o, const Call& c) {
              return As<ISpecialOffer>(o)->ShowSpecialOffer(c.number, c.text, c.window, c.number, NumberOut(c));
          },
-         [](const Call&) { return E_INVALIDARG; }, {0, -1, LONG_MIN, LONG_MAX, 9999}},
+         [](const Call&) { return E_INVALIDARG; },
+         {0, -1, LONG_MIN, LONG_MAX, 9999}},
         // Shows the dialog, which the closer below ends; a bad parent counts as none.
-        {"ISpecialOffer::ShowSpecialOffer (shown)", &CLSID_SpecialOffer, &IID_ISpecialOffer,
+        {"ISpecialOffer::ShowSpecialOffer (shown)",
+         &CLSID_SpecialOffer,
+         &IID_ISpecialOffer,
          kNumber | kText | kWindow,
          [](IUnknown* o, const Call& c) {
              return As<ISpecialOffer>(o)->ShowSpecialOffer(c.number, c.text, c.window, 0, &g_number);
          },
-         [](const Call&) { return S_OK; }, {21}, {1, 2}},
+         [](const Call&) { return S_OK; },
+         {21},
+         {1, 2}},
         {"ISpecialOffer::IsOfferAllowed", &CLSID_SpecialOffer, &IID_ISpecialOffer, kNumber | kOut,
          [](IUnknown* o, const Call& c) { return As<ISpecialOffer>(o)->IsOfferAllowed(c.number, FlagOut(c)); },
          [](const Call& c) { return OutChecked(c, S_OK, E_INVALIDARG); }},
@@ -264,21 +277,23 @@ const std::vector<Method>& Methods()
          [](const Call&) { return E_INVALIDARG; }},
         // Message 1 has no text of its own and shows nothing; message 2 shows until the closer ends it,
         // and with nothing ticked it is not suppressed.
-        {"IGenericDlgTrigger::ShowDialog (known)", &CLSID_DownloadAndActivationTriggers, &IID_IGenericDlgTrigger,
+        {"IGenericDlgTrigger::ShowDialog (known)",
+         &CLSID_DownloadAndActivationTriggers,
+         &IID_IGenericDlgTrigger,
          kNumber | kWindow | kOut,
          [](IUnknown* o, const Call& c) {
              return As<IGenericDlgTrigger>(o)->ShowDialog(static_cast<GenericAdverMessageId>(c.number), c.window,
                                                           c.number, NumberOut(c));
          },
          [](const Call& c) { return c.number == GenericAdverMessageMobileApp ? S_OK : S_FALSE; },
-         {GenericAdverMessageMin, GenericAdverMessageMax}, {1, 2}},
+         {GenericAdverMessageMin, GenericAdverMessageMax},
+         {1, 2}},
     };
     return methods;
 }
 
 /// The texts a hostile host passes; each is a real BSTR with its own length.
-struct TextPool
-{
+struct TextPool {
     TextPool()
     {
         const std::wstring megabyte(1u << 20, L'<');
@@ -304,18 +319,17 @@ struct TextPool
 };
 
 /// Ends any dialog of the process that a call shows, as an impatient user would.
-class DialogCloser
-{
+class DialogCloser {
 public:
     DialogCloser()
         : m_thread([this] {
-              while (!m_stop) {
+              while (!m_stop)
+              {
                   ::EnumWindows(CloseOwnDialog, 0);
                   ::Sleep(50);
               }
           })
-    {
-    }
+    {}
     ~DialogCloser()
     {
         m_stop = true;
@@ -339,15 +353,16 @@ private:
 };
 
 /// Ends the process, naming the call, when one call runs longer than the watchdog allows.
-class Watchdog
-{
+class Watchdog {
 public:
     Watchdog()
         : m_thread([this] {
-              while (!m_stop) {
+              while (!m_stop)
+              {
                   ::Sleep(100);
                   const std::lock_guard<std::mutex> lock(m_lock);
-                  if (m_running && ::GetTickCount() - m_started > kWatchdogMilliseconds) {
+                  if (m_running && ::GetTickCount() - m_started > kWatchdogMilliseconds)
+                  {
                       std::fprintf(stderr, "watchdog: %s did not return within %lu ms\n", m_case.c_str(),
                                    static_cast<unsigned long>(kWatchdogMilliseconds));
                       std::fflush(stderr);
@@ -355,8 +370,7 @@ public:
                   }
               }
           })
-    {
-    }
+    {}
     ~Watchdog()
     {
         m_stop = true;
@@ -385,8 +399,7 @@ private:
 };
 
 /// The host window, a handle that names no window and one whose window is gone.
-struct WindowPool
-{
+struct WindowPool {
     WindowPool()
     {
         host = ::CreateWindowExW(0, L"STATIC", L"host", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
@@ -401,8 +414,7 @@ struct WindowPool
     std::vector<HWND> windows;
 };
 
-struct Outcome
-{
+struct Outcome {
     int calls = 0;
     std::vector<std::string> failures;
 };
@@ -412,7 +424,8 @@ void RunTable(const std::vector<IUnknown*>& objects, bool proxy, const TextPool&
               Watchdog& watchdog, Outcome& outcome)
 {
     const std::vector<Method>& methods = Methods();
-    for (std::size_t m = 0; m < methods.size(); ++m) {
+    for (std::size_t m = 0; m < methods.size(); ++m)
+    {
         const Method& method = methods[m];
         const std::vector<long> noNumber{0};
         const std::vector<int> noWindow{0};
@@ -425,7 +438,8 @@ void RunTable(const std::vector<IUnknown*>& objects, bool proxy, const TextPool&
             for (std::size_t t = 0; t < textCount; ++t)
                 for (std::size_t t2 = 0; t2 < text2Count; ++t2)
                     for (const int w : windowIndexes)
-                        for (int out = 0; out < outCount; ++out) {
+                        for (int out = 0; out < outCount; ++out)
+                        {
                             Call call;
                             call.number = number;
                             call.text = (method.uses & kText) ? texts.texts[t] : nullptr;
@@ -448,7 +462,8 @@ void RunTable(const std::vector<IUnknown*>& objects, bool proxy, const TextPool&
                             watchdog.Stop();
                             ++outcome.calls;
                             const HRESULT expected = method.expect(call);
-                            if (hr != expected) {
+                            if (hr != expected)
+                            {
                                 char codes[64];
                                 std::snprintf(codes, sizeof codes, ": 0x%08lX, expected 0x%08lX",
                                               static_cast<unsigned long>(hr), static_cast<unsigned long>(expected));
@@ -462,17 +477,18 @@ void RunTable(const std::vector<IUnknown*>& objects, bool proxy, const TextPool&
 /// serves the calls that come from the other one.
 void PumpUntil(HANDLE handle)
 {
-    while (::MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    while (::MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+    {
         MSG message;
-        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        {
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }
     }
 }
 
-class HostileHost : public ::testing::Test
-{
+class HostileHost : public ::testing::Test {
 protected:
     void SetUp() override { testreg::DeleteTree(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl"); }
     void TearDown() override
@@ -486,7 +502,8 @@ protected:
     /// One object per method row, each asked for the row's interface.
     void CreateObjects()
     {
-        for (const Method& method : Methods()) {
+        for (const Method& method : Methods())
+        {
             IUnknown* object = nullptr;
             ASSERT_EQ(::CoCreateInstance(*method.clsid, nullptr, CLSCTX_INPROC_SERVER, *method.iid,
                                          reinterpret_cast<void**>(&object)),
@@ -524,7 +541,8 @@ TEST_F(HostileHost, EveryMethodCalledFromAnotherApartment)
 {
     CreateObjects();
     std::vector<IStream*> streams;
-    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+    for (std::size_t i = 0; i < m_objects.size(); ++i)
+    {
         IStream* stream = nullptr;
         ASSERT_EQ(::CoMarshalInterThreadInterfaceInStream(*Methods()[i].iid, m_objects[i], &stream), S_OK)
             << Methods()[i].name;
@@ -538,10 +556,11 @@ TEST_F(HostileHost, EveryMethodCalledFromAnotherApartment)
     std::thread caller([&] {
         ComApartment apartment(COINIT_MULTITHREADED);
         std::vector<IUnknown*> proxies;
-        for (std::size_t i = 0; i < streams.size(); ++i) {
+        for (std::size_t i = 0; i < streams.size(); ++i)
+        {
             IUnknown* proxy = nullptr;
-            const HRESULT hr = ::CoGetInterfaceAndReleaseStream(streams[i], *Methods()[i].iid,
-                                                                reinterpret_cast<void**>(&proxy));
+            const HRESULT hr =
+                ::CoGetInterfaceAndReleaseStream(streams[i], *Methods()[i].iid, reinterpret_cast<void**>(&proxy));
             if (FAILED(hr))
                 unmarshalled = hr;
             proxies.push_back(proxy);

@@ -24,8 +24,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr UINT kDialogId = 100;
 const wchar_t kPageClass[] = L"BrenthaxTests.HyperLinkPage";
 const std::wstring kTopicBase = L"http://weblinks.quorl.example/link.php?zone=UE";
@@ -72,7 +71,8 @@ protected:
 void Pump()
 {
     MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
@@ -115,8 +115,7 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
-struct ToolTipSearch
-{
+struct ToolTipSearch {
     HWND owner;
     HWND found = nullptr;
 };
@@ -131,7 +130,9 @@ BOOL CALLBACK FindToolTip(HWND window, LPARAM param)
     info.hwnd = search->owner;
     info.uId = 1;
     // The tooltip that has tool 1 of the control.
-    if (std::wstring(name) == TOOLTIPS_CLASSW && ::SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) {
+    if (std::wstring(name) == TOOLTIPS_CLASSW &&
+        ::SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info)))
+    {
         search->found = window;
         return FALSE;
     }
@@ -186,7 +187,8 @@ protected:
     {
         HDC dc = ::CreateCompatibleDC(nullptr);
         ::SetTextColor(dc, RGB(1, 2, 3));
-        const LRESULT brush = dialog.SendMessage(message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control.m_hWnd));
+        const LRESULT brush =
+            dialog.SendMessage(message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control.m_hWnd));
         EXPECT_EQ(reinterpret_cast<HGDIOBJ>(brush), ::GetStockObject(NULL_BRUSH));
         EXPECT_EQ(::GetBkMode(dc), TRANSPARENT);
         const COLORREF colour = ::GetTextColor(dc);
@@ -214,7 +216,8 @@ TEST_F(HyperLinks, BindingMakesAnOwnerDrawnTabStopWithTheCaptionAsUrl)
 {
     dialog.empty.SetURL(L"http://example.com/given");
     Open();
-    for (const CHyperLinkButton* button : {&dialog.site, &dialog.empty}) {
+    for (const CHyperLinkButton* button : {&dialog.site, &dialog.empty})
+    {
         EXPECT_NE(button->GetStyle() & WS_TABSTOP, 0u);
         EXPECT_EQ(button->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));
     }
@@ -302,14 +305,23 @@ TEST_F(HyperLinks, AFailedWebLinkLeavesNoLinkAndAClickOpensNothing)
     // A web-link class that cannot make its object.
     class FailingFactory final : public IClassFactory {
     public:
-        STDMETHODIMP QueryInterface(REFIID, void** object) override { *object = this; return S_OK; }
+        STDMETHODIMP QueryInterface(REFIID, void** object) override
+        {
+            *object = this;
+            return S_OK;
+        }
         STDMETHODIMP_(ULONG) AddRef() override { return 2; }
         STDMETHODIMP_(ULONG) Release() override { return 1; }
-        STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** object) override { *object = nullptr; return E_FAIL; }
+        STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** object) override
+        {
+            *object = nullptr;
+            return E_FAIL;
+        }
         STDMETHODIMP LockServer(BOOL) override { return S_OK; }
     } failing;
     DWORD cookie = 0;
-    ASSERT_EQ(::CoRegisterClassObject(CLSID_WebLink, &failing, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie), S_OK);
+    ASSERT_EQ(::CoRegisterClassObject(CLSID_WebLink, &failing, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie),
+              S_OK);
     EXPECT_FALSE(dialog.site.SetWebLink(12, L"DEU"));
     ::CoRevokeClassObject(cookie);
     EXPECT_EQ(dialog.site.GetURL(), L"") << "not the caption taken as URL";
@@ -395,7 +407,8 @@ TEST_F(HyperLinks, AMissingBrowserGivesTheBoxAndClearsVisited)
     dialog.left.SetURL(L"http://example.com/page");
     dialog.left.FollowLink();
     ASSERT_EQ(app.boxes.size(), 2u);
-    EXPECT_EQ(app.boxes[1], L"Der Hyperlink kann nicht ge\u00f6ffnet werden:\n\nDie angegebene Datei wurde nicht gefunden.");
+    EXPECT_EQ(app.boxes[1],
+              L"Der Hyperlink kann nicht ge\u00f6ffnet werden:\n\nDie angegebene Datei wurde nicht gefunden.");
     ASSERT_TRUE(SetModuleLanguage(LanguageFromCode("ENG")));
 }
 
@@ -441,8 +454,7 @@ TEST_F(HyperLinks, OnlyAFocusedButtonDrawsTheFocusRectangle)
             marks += canvas.At(x, client.bottom - 1) != RGB(255, 255, 255) ? 1 : 0;
         return marks;
     };
-    const struct
-    {
+    const struct {
         UINT action;
         UINT state;
         bool focusRectangle;
@@ -453,7 +465,8 @@ TEST_F(HyperLinks, OnlyAFocusedButtonDrawsTheFocusRectangle)
         {ODA_FOCUS, 0, false},
         {ODA_SELECT, ODS_FOCUS | ODS_SELECTED, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << "action " << c.action << ", state " << c.state);
         EXPECT_EQ(marksBelowText(c.action, c.state) > 0, c.focusRectangle);
     }
@@ -493,8 +506,7 @@ TEST_F(HyperLinks, StaticsSizeByTheirStyles)
 
 TEST_F(HyperLinks, EachCodeHasItsReasonInTheBox)
 {
-    const struct
-    {
+    const struct {
         UINT code;
         const wchar_t* reason;
     } cases[] = {
@@ -514,7 +526,8 @@ TEST_F(HyperLinks, EachCodeHasItsReasonInTheBox)
         {32, L"The specified dynamic-link library was not found."},
         {1234, L"Unknown Error (1234) occurred."},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.code);
         app.boxes.clear();
         CHyperLinkButton::ShowOpenError(c.code);
@@ -527,12 +540,12 @@ TEST_F(HyperLinks, KeyDefaultStringsAreCutToTheCallersBuffer)
 {
     const wchar_t* path = L"SOFTWARE\\Quorl\\LinkTest";
     ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, path, nullptr, L"abcdefghij"));
-    const struct
-    {
+    const struct {
         DWORD capacity;
         const wchar_t* expected;
     } cases[] = {{1, L""}, {5, L"abcd"}, {11, L"abcdefghij"}, {64, L"abcdefghij"}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.capacity);
         std::vector<wchar_t> buffer(c.capacity + 1, L'#');
         EXPECT_EQ(ReadKeyDefaultString(HKEY_CURRENT_USER, path, buffer.data(), c.capacity), ERROR_SUCCESS);

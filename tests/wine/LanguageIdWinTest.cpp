@@ -9,8 +9,7 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
+namespace {
 std::string Hex(const std::string& bytes)
 {
     std::string text;
@@ -35,14 +34,13 @@ TEST(LanguageWin, DefaultLanguagesFollowTheProcessLocale)
 
 TEST(LanguageWin, AnsiCodePageOfEachScript)
 {
-    const struct
-    {
+    const struct {
         const char* code;
         UINT codePage;
     } cases[] = {
-        {"ENG", 1252}, {"DEU", 1252}, {"JPN", 932}, {"CHS", 936}, {"CHT", 950}, {"KOR", 949}, {"THA", 874},
-        {"CSY", 1250}, {"PLK", 1250}, {"RUS", 1251}, {"UKR", 1251}, {"ELL", 1253}, {"TRK", 1254}, {"HEB", 1255},
-        {"ARA", 1256}, {"", 0},
+        {"ENG", 1252}, {"DEU", 1252}, {"JPN", 932},  {"CHS", 936},  {"CHT", 950},  {"KOR", 949},
+        {"THA", 874},  {"CSY", 1250}, {"PLK", 1250}, {"RUS", 1251}, {"UKR", 1251}, {"ELL", 1253},
+        {"TRK", 1254}, {"HEB", 1255}, {"ARA", 1256}, {"", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetAnsiCodePage(LanguageFromCode(c.code)), c.codePage) << "code \"" << c.code << "\"";
@@ -68,8 +66,7 @@ TEST(LanguageWin, CountryColumnMatchesTheLocaleData)
 
 TEST(LanguageWin, WideToCodePageGivesTheCodePagesBytes)
 {
-    const struct
-    {
+    const struct {
         UINT codePage;
         const wchar_t* text;
         const char* expected;
@@ -109,8 +106,7 @@ TEST(LanguageWin, WideToCodePageFallsBackToTruncation)
 
 TEST(LanguageWin, WideToCodePageCutsABufferAtAWholeCharacter)
 {
-    const struct
-    {
+    const struct {
         UINT codePage;
         const wchar_t* text;
         std::size_t size;
@@ -157,18 +153,15 @@ TEST(LanguageWin, WideToOemUsesTheOemCodePage)
 
 TEST(LanguageWin, NarrowThroughWideKeepsLowBytesOfTheCharacters)
 {
-    const struct
-    {
+    const struct {
         UINT codePage;
         const char* text;
         int limit;
         const char* expected;
     } cases[] = {
-        {1252, "caf\xE9", -1, "caf\xE9"},
-        {1252, "\x80", -1, "\xAC"}, // U+20AC
-        {932, "\x93\xFA", -1, "\xE5"}, // U+65E5
-        {932, "ab\x93\xFA", 2, "ab"},
-        {1252, "", -1, ""},
+        {1252, "caf\xE9", -1, "caf\xE9"}, {1252, "\x80", -1, "\xAC"}, // U+20AC
+        {932, "\x93\xFA", -1, "\xE5"},                                // U+65E5
+        {932, "ab\x93\xFA", 2, "ab"},     {1252, "", -1, ""},
     };
     for (const auto& c : cases)
     {

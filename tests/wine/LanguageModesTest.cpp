@@ -81,16 +81,20 @@ TEST(LanguageModes, FactoryGivesTheModeOfEachType)
         BOOL known;
         const char* mode;
     } cases[] = {
-        {0, TRUE, "built-in"}, {1, TRUE, "satellite"}, {2, TRUE, "dictionary"}, {5, FALSE, "built-in"},
+        {0, TRUE, "built-in"},
+        {1, TRUE, "satellite"},
+        {2, TRUE, "dictionary"},
+        {5, FALSE, "built-in"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         std::unique_ptr<CLanguageMode> mode;
         EXPECT_EQ(CreateLanguageMode(static_cast<LanguageModeType>(c.type), mode), c.known) << c.type;
         ASSERT_NE(mode, nullptr) << c.type;
-        const char* made = dynamic_cast<CBuiltInLanguageMode*>(mode.get())     ? "built-in"
-                           : dynamic_cast<CNlsLanguageMode*>(mode.get())       ? "satellite"
+        const char* made = dynamic_cast<CBuiltInLanguageMode*>(mode.get())      ? "built-in"
+                           : dynamic_cast<CNlsLanguageMode*>(mode.get())        ? "satellite"
                            : dynamic_cast<CDictionaryLanguageMode*>(mode.get()) ? "dictionary"
-                                                                                 : "other";
+                                                                                : "other";
         EXPECT_STREQ(made, c.mode) << c.type;
     }
 }
@@ -98,7 +102,8 @@ TEST(LanguageModes, FactoryGivesTheModeOfEachType)
 TEST(LanguageModes, BuiltInSetsOnlyEnglish)
 {
     CBuiltInLanguageMode mode;
-    for (int row = 0; row < kLanguageCount; ++row) {
+    for (int row = 0; row < kLanguageCount; ++row)
+    {
         const LanguageId language = LanguageId::FromIndex(row);
         EXPECT_EQ(mode.SetLanguage(language), row <= 3) << language.GetCode() << " row " << row;
         EXPECT_EQ(mode.IsLanguageAvailable(language), row <= 3) << language.GetCode() << " row " << row;
@@ -210,12 +215,15 @@ TEST_F(AppFixture, WishedLanguagesInOrderFromTheRegistry)
         {"expandable text is ignored", L"DEU", nullptr, REG_EXPAND_SZ, "ENG"},
         {"an over-long value is ignored", tooLong.c_str(), nullptr, REG_SZ, "ENG"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         testreg::DeleteTree(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl");
-        if (c.appValue != nullptr) {
+        if (c.appValue != nullptr)
+        {
             ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, kAppKey, L"Language", c.appValue, c.type));
         }
-        if (c.sharedValue != nullptr) {
+        if (c.sharedValue != nullptr)
+        {
             ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, kSharedKey, L"Language", c.sharedValue, c.type));
         }
         WishedLanguageList list{LanguageFromCode("HEB")};
@@ -242,7 +250,8 @@ TEST_F(AppFixture, WishedLanguagesReadOddlyStoredValues)
         {"text ends at its first zero", REG_SZ, embeddedZero, sizeof embeddedZero, "SVE,ENG"},
         {"empty", REG_SZ, L"", 0, "ENG"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         testreg::DeleteTree(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl");
         ASSERT_TRUE(testreg::SetRaw(HKEY_CURRENT_USER, kSharedKey, L"Language", c.type, c.data, c.size));
         WishedLanguageList list;
@@ -287,8 +296,7 @@ TEST(HelpFileSearchWin, FindsRealFilesForALanguageAndItsFallbacks)
     };
     const auto find = [&](const char* code, const std::wstring& directory) {
         std::wstring path;
-        return FindHelpFile(path, directory, L"App_", L"App_", LanguageFromCode(code), L"App") ? path
-                                                                                                 : L"(none)";
+        return FindHelpFile(path, directory, L"App_", L"App_", LanguageFromCode(code), L"App") ? path : L"(none)";
     };
     const auto lower = [](std::wstring text) {
         std::transform(text.begin(), text.end(), text.begin(), ::towlower);
@@ -368,10 +376,18 @@ TEST_F(ModuleLanguageFixture, FirstCallTriesTheWishedLanguagesThenTheRequestedOn
     EXPECT_EQ(Variable(kLanguageCodeVariable), L"FRA");
     const std::vector<std::string> expected = {
         "Retrieve the wished language list for this application from VexoNLS and try all the languages",
-        "Trying DEU", "bOK=false", "Setting this language failed",
-        "Trying PLK", "bOK=false", "Setting this language failed",
-        "Trying ", "bOK=false", "Setting this language failed",
-        "Trying ENG", "bOK=true", "Setting this language succeeded",
+        "Trying DEU",
+        "bOK=false",
+        "Setting this language failed",
+        "Trying PLK",
+        "bOK=false",
+        "Setting this language failed",
+        "Trying ",
+        "bOK=false",
+        "Setting this language failed",
+        "Trying ENG",
+        "bOK=true",
+        "Setting this language succeeded",
         "bOK=true",
     };
     EXPECT_EQ(tracefile::Lines(), expected);
@@ -424,9 +440,11 @@ TEST_F(ModuleLanguageFixture, ConcurrentCallsRunTheSetUpOnceAndPublishWhatTheySe
     constexpr int kCalls = 25;
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
+    for (int t = 0; t < kThreads; ++t)
+    {
         threads.emplace_back([t, &failures] {
-            for (int i = 0; i < kCalls; ++i) {
+            for (int i = 0; i < kCalls; ++i)
+            {
                 const LanguageId language = LanguageFromCode(((t + i) % 2) != 0 ? "FRA" : "ENG");
                 if (!SetModuleLanguage(language))
                     ++failures;
@@ -445,8 +463,8 @@ TEST_F(ModuleLanguageFixture, ConcurrentCallsRunTheSetUpOnceAndPublishWhatTheySe
     EXPECT_EQ(std::count(lines.begin(), lines.end(), lines.empty() ? "" : lines.front()), 1)
         << "the wished languages were tried more than once";
     const std::set<std::string> known = {
-        "Retrieve the wished language list for this application from VexoNLS and try all the languages",
-        "Trying ENG", "bOK=true", "Setting this language succeeded"};
+        "Retrieve the wished language list for this application from VexoNLS and try all the languages", "Trying ENG",
+        "bOK=true", "Setting this language succeeded"};
     for (const std::string& line : lines)
         EXPECT_TRUE(known.count(line) == 1) << "garbled line: " << line;
     EXPECT_EQ(lines.size(), 4u + kThreads * kCalls);

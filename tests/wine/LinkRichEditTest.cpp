@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr UINT kDialogId = 100;
 constexpr int kBodyId = 1037;
 
@@ -93,8 +92,7 @@ void Click(const CLinkRichEdit& edit, LONG position, bool release = true)
         edit.SendMessage(WM_LBUTTONUP, 0, point);
 }
 
-struct Posted
-{
+struct Posted {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
@@ -117,10 +115,7 @@ protected:
         ASSERT_TRUE(m_dialog.Create(kDialogId, nullptr));
         TakePosted(m_dialog.m_hWnd);
     }
-    void TearDown() override
-    {
-        m_dialog.DestroyWindow();
-    }
+    void TearDown() override { m_dialog.DestroyWindow(); }
 
     CBodyDialog m_dialog;
     CLinkRichEdit& m_body = m_dialog.m_body;
@@ -145,8 +140,7 @@ TEST_F(LinkRichEdit, IsAReadOnlyTransparentBodyInTheDialogsFont)
 
 TEST_F(LinkRichEdit, ShowsTheTextWithItsEffectsInPlace)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* markup;
         const wchar_t* shown;
         const char* bold;
@@ -160,12 +154,12 @@ TEST_F(LinkRichEdit, ShowsTheTextWithItsEffectsInPlace)
         // The bold word after an italic one at the very end keeps its effect.
         {L"<I>one</I> <B>two</B>", L"one two", "....xxx", "xxx....", ".......", ".......", "......."},
         {L"<U>u</U><SO>s</SO>", L"us", "..", "..", "x.", ".x", ".."},
-        {L"<b>x</b> <B >y", L"<b>x</b> <B >y", "..............", "..............", "..............",
-         "..............", ".............."},
+        {L"<b>x</b> <B >y", L"<b>x</b> <B >y", "..............", "..............", "..............", "..............",
+         ".............."},
         {L"one\r\n<B>two</B>\nthree", L"one\rtwo\rthree", "....xxx......", ".............", ".............",
          ".............", "............."},
-        {L"Go <A HREF=\"http://example.com/\">to <B>us</B></A>.", L"Go to us.", "......xx.", ".........",
-         ".........", ".........", "...xxxxx."},
+        {L"Go <A HREF=\"http://example.com/\">to <B>us</B></A>.", L"Go to us.", "......xx.", ".........", ".........",
+         ".........", "...xxxxx."},
     };
     for (const auto& c : cases)
     {
@@ -232,8 +226,7 @@ TEST_F(LinkRichEdit, AdjacentLinksOpenTheTargetOfTheClickedOne)
     m_body.SetMarkupText(L"<A HREF=\"wndmsg:1101\">ab</A><A HREF=\"wndmsg:1102\">cd</A>"
                          L"<A HREF=\"wndmsg:1103\"><B>e</B>f</A> g");
     EXPECT_EQ(EffectMap(m_body, CFE_LINK), "xxxxxx..");
-    const struct
-    {
+    const struct {
         LONG position;
         int dx;
         UINT message;
@@ -266,8 +259,8 @@ TEST_F(LinkRichEdit, AdjacentLinksMeetingAtALineWrap)
     const auto wrap = static_cast<LONG>(m_body.SendMessage(EM_LINEINDEX, 1));
     ASSERT_GT(wrap, 3);
     ASSERT_EQ(words[static_cast<std::size_t>(wrap) - 1], L' ');
-    m_body.SetMarkupText((L"<A HREF=\"wndmsg:1101\">" + words.substr(0, static_cast<std::size_t>(wrap))
-                          + L"</A><A HREF=\"wndmsg:1102\">" + words.substr(static_cast<std::size_t>(wrap)) + L"</A>")
+    m_body.SetMarkupText((L"<A HREF=\"wndmsg:1101\">" + words.substr(0, static_cast<std::size_t>(wrap)) +
+                          L"</A><A HREF=\"wndmsg:1102\">" + words.substr(static_cast<std::size_t>(wrap)) + L"</A>")
                              .c_str());
     ASSERT_EQ(m_body.SendMessage(EM_LINEINDEX, 1), wrap);
 
@@ -323,13 +316,12 @@ TEST_F(LinkRichEdit, ANewTextReplacesTheLinksOfTheOldOne)
 TEST_F(LinkRichEdit, FindsTextUpToTheLastCharacter)
 {
     m_body.SetMarkupText(L"Bold <B>end</B>");
-    const struct
-    {
+    const struct {
         const wchar_t* text;
         int start;
         int found;
     } cases[] = {
-        {L"end", 0, 5}, {L"Bold", 0, 0}, {L"end", 5, 5}, {L"end", 6, -1}, {L"d", 0, 3},
+        {L"end", 0, 5}, {L"Bold", 0, 0}, {L"end", 5, 5},        {L"end", 6, -1},  {L"d", 0, 3},
         {L"", 0, -1},   {L"x", 0, -1},   {L"Bold end!", 0, -1}, {L"end", -1, -1}, {L"end", 99, -1},
     };
     for (const auto& c : cases)
@@ -365,8 +357,7 @@ TEST(LinkRichEditCreated, AControlThatMakesItsOwnWindowPreparesIt)
     parent.DestroyWindow();
 }
 
-namespace
-{
+namespace {
 /// The window that holds the caret of the calling thread, or null.
 HWND CaretWindow()
 {
@@ -405,8 +396,7 @@ TEST_F(LinkRichEdit, OnlyAFocusableControlTakesTheFocus)
     EXPECT_EQ(now.cpMax, 7);
 }
 
-namespace
-{
+namespace {
 const wchar_t kPageClass[] = L"BrenthaxTests.LinkPage";
 
 /// The body dialog with a stub browser registered for ".htm" and a stub mail program for "mailto".
@@ -438,8 +428,7 @@ protected:
 
 TEST_F(LinkRichEditOpening, PagesAndMailOpenWithTheirCaseKept)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* target;
         bool mail;
         const char* argument;
@@ -464,8 +453,7 @@ TEST_F(LinkRichEditOpening, PagesAndMailOpenWithTheirCaseKept)
 
 TEST_F(LinkRichEditOpening, WebLinkTopicsOpenInTheModuleLanguage)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* target;
         const char* topic;
     } cases[] = {

@@ -17,8 +17,7 @@
 #include <functional>
 #include <string>
 
-namespace
-{
+namespace {
 /// Cycles of each way to unload: past the point where a leak of one TLS slot per unload ran the
 /// process out of slots. BRENTHAX_SOAK asks for the long form.
 int Cycles()
@@ -49,7 +48,8 @@ bool LibraryCycle(const std::wstring& path = LoadedModule::Path())
     bool created = false;
     IClassFactory* factory = nullptr;
     if (getClassObject != nullptr &&
-        SUCCEEDED(getClassObject(CLSID_WebLink, IID_IClassFactory, reinterpret_cast<void**>(&factory)))) {
+        SUCCEEDED(getClassObject(CLSID_WebLink, IID_IClassFactory, reinterpret_cast<void**>(&factory))))
+    {
         IUnknown* object = nullptr;
         created = SUCCEEDED(factory->CreateInstance(nullptr, IID_IUnknown, reinterpret_cast<void**>(&object)));
         if (object != nullptr)
@@ -77,8 +77,7 @@ bool ShowsAnOffer(ISpecialOffer* offer)
     return driver.Finish().shown && hr == S_OK && result == IDCANCEL;
 }
 
-class LoadUnload : public ::testing::Test
-{
+class LoadUnload : public ::testing::Test {
 protected:
     ComApartment m_com;
 };
@@ -87,7 +86,8 @@ protected:
 TEST_F(LoadUnload, EndlessCyclesKeepTheProcessFlat)
 {
     const UnloadWay ways[] = {{"COM", ComCycle}, {"LoadLibrary", [] { return LibraryCycle(); }}};
-    for (const UnloadWay& way : ways) {
+    for (const UnloadWay& way : ways)
+    {
         SCOPED_TRACE(way.name);
         // The first loads set up what the process keeps anyway: COM's tables, heap growth.
         for (int i = 0; i < 20; ++i)

@@ -42,29 +42,30 @@ struct LocaleRow {
     const wchar_t* time;
     const wchar_t* dateMask;
     const wchar_t* timeMask;
-    const wchar_t* number;           // two fraction digits
-    const wchar_t* wholeNumber;      // none
-    const wchar_t* fields;           // 9, 5 and 7
-    const wchar_t* afternoon;        // 13:30:00, as the locale writes it
+    const wchar_t* number;      // two fraction digits
+    const wchar_t* wholeNumber; // none
+    const wchar_t* fields;      // 9, 5 and 7
+    const wchar_t* afternoon;   // 13:30:00, as the locale writes it
 };
 
 const LocaleRow kLocales[] = {
-    {0x0409, L"2/29/1996", L"10:36:59 AM", L"#/##/####", L"##:##:## ##", L"-1,234,567.89", L"-1,234,568",
-     L"9:05:07", L"1:30:00 PM"},
-    {0x0407, L"29.2.1996", L"10:36:59", L"##.#.####", L"##:##:##", L"-1.234.567,89", L"-1.234.568",
-     L"09:05:07", L"13:30:00"},
+    {0x0409, L"2/29/1996", L"10:36:59 AM", L"#/##/####", L"##:##:## ##", L"-1,234,567.89", L"-1,234,568", L"9:05:07",
+     L"1:30:00 PM"},
+    {0x0407, L"29.2.1996", L"10:36:59", L"##.#.####", L"##:##:##", L"-1.234.567,89", L"-1.234.568", L"09:05:07",
+     L"13:30:00"},
     {0x040C, L"29/02/1996", L"10:36:59", L"##/##/####", L"##:##:##", L"-1\u00A0234\u00A0567,89",
      L"-1\u00A0234\u00A0568", L"09:05:07", L"13:30:00"},
-    {0x0411, L"1996/2/29", L"10:36:59", L"####/#/##", L"##:##:##", L"-1,234,567.89", L"-1,234,568",
-     L"9:05:07", L"13:30:00"},
+    {0x0411, L"1996/2/29", L"10:36:59", L"####/#/##", L"##:##:##", L"-1,234,567.89", L"-1,234,568", L"9:05:07",
+     L"13:30:00"},
     // Korean puts the designator first.
-    {0x0412, L"1996. 2. 29.", L"AM 10:36:59", L"####. #. ###", L"## ##:##:##", L"-1,234,567.89",
-     L"-1,234,568", L"9:05:07", L"PM 1:30:00"},
+    {0x0412, L"1996. 2. 29.", L"AM 10:36:59", L"####. #. ###", L"## ##:##:##", L"-1,234,567.89", L"-1,234,568",
+     L"9:05:07", L"PM 1:30:00"},
 };
 
 const LocaleRow* FindRow(LCID lcid)
 {
-    for (const LocaleRow& row : kLocales) {
+    for (const LocaleRow& row : kLocales)
+    {
         if (row.lcid == lcid)
             return &row;
     }
@@ -150,7 +151,7 @@ protected:
     const LocaleRow* m_row = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(LocaleFormatTest, TheSampleFormatsAsThePlatformWritesIt)
 {
@@ -163,7 +164,8 @@ TEST_F(LocaleFormatTest, DatesAndTimesAreThoseOfThePlatformsOwnFormats)
 {
     const CLocaleFormat format;
     for (const SYSTEMTIME& local : {SYSTEMTIME{1970, 1, 4, 1, 0, 0, 0, 0}, SYSTEMTIME{2007, 8, 5, 31, 23, 59, 59, 0},
-                                    SYSTEMTIME{2029, 12, 1, 31, 12, 0, 1, 0}}) {
+                                    SYSTEMTIME{2029, 12, 1, 31, 12, 0, 1, 0}})
+    {
         wchar_t date[100] = {}, clock[100] = {};
         ASSERT_GT(::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, date, 100), 0);
         ASSERT_GT(::GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &local, nullptr, clock, 100), 0);
@@ -187,7 +189,8 @@ TEST_F(LocaleFormatTest, NoTimeIsEmptyAndAnotherNegativeValueIsTheMask)
         {-2, m_row->dateMask, m_row->timeMask},
         {INT64_MIN, m_row->dateMask, m_row->timeMask},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.time);
         CString text = L"before";
         EXPECT_EQ(format.FormatDate(CTime(c.time), text), kLocaleDone);
@@ -227,7 +230,8 @@ TEST_F(LocaleFormatTest, NumbersTakeTheLocalesSeparatorsAndGrouping)
     number = L"-1234567.891";
     EXPECT_EQ(format.FormatNumber(number, false), kLocaleDone);
     EXPECT_EQ(number, m_row->wholeNumber);
-    for (const wchar_t* text : {L"12abc", L"1,234", L"1e5"}) {
+    for (const wchar_t* text : {L"12abc", L"1,234", L"1e5"})
+    {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(text)));
         number = text;
         EXPECT_EQ(format.FormatNumber(number, 2), kLocaleBadForm);
@@ -241,10 +245,10 @@ TEST_F(LocaleFormatTest, NumbersTakeTheLocalesSeparatorsAndGrouping)
 TEST_F(LocaleFormatTest, EveryFormattedValueParsesBackToItself)
 {
     const CLocaleFormat format;
-    for (const CTime& time : {LocalTime(1996, 2, 29, 10, 36, 59), LocalTime(1996, 2, 29, 13, 30, 0),
-                              LocalTime(2000, 1, 1, 0, 0, 0), LocalTime(2007, 8, 31, 12, 0, 0),
-                              LocalTime(2007, 8, 31, 12, 59, 59), LocalTime(2029, 12, 31, 23, 59, 59),
-                              LocalTime(1970, 1, 2, 0, 0, 1)})
+    for (const CTime& time :
+         {LocalTime(1996, 2, 29, 10, 36, 59), LocalTime(1996, 2, 29, 13, 30, 0), LocalTime(2000, 1, 1, 0, 0, 0),
+          LocalTime(2007, 8, 31, 12, 0, 0), LocalTime(2007, 8, 31, 12, 59, 59), LocalTime(2029, 12, 31, 23, 59, 59),
+          LocalTime(1970, 1, 2, 0, 0, 1)})
         ExpectParsesBack(format, time);
 }
 
@@ -286,7 +290,8 @@ TEST_F(LocaleFormatTest, LocalTimeFollowsTheZoneAndTheDatesDaylightSaving)
         // 1 January 2024 22:30 UTC, one hour ahead.
         {1704148200, L"1.1.2024", L"23:30:00"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.time);
         CString text;
         EXPECT_EQ(format.FormatDate(CTime(c.time), text), kLocaleDone);

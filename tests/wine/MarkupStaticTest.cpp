@@ -20,8 +20,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr UINT kDialogId = 100;
 constexpr int kTextId = 1001;
 const wchar_t kPageClass[] = L"BrenthaxTests.MarkupPage";
@@ -42,7 +41,8 @@ protected:
 void Pump()
 {
     MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
@@ -176,7 +176,8 @@ TEST_F(MarkupStaticOpening, EachLineOfAWrappedLinkOpensItsPage)
     const std::vector<MarkupLink> links = text.GetLinks();
     ASSERT_GE(links.size(), 2u) << "the link wraps";
     EXPECT_LT(links[0].rect.top, links[1].rect.top);
-    for (const MarkupLink& line : links) {
+    for (const MarkupLink& line : links)
+    {
         ClickAt(CentreOnScreen(text.m_hWnd, line.rect));
         EXPECT_EQ(launch::ArgumentOf(browser), url);
     }
@@ -187,8 +188,7 @@ TEST_F(MarkupStaticOpening, EachLineOfAWrappedLinkOpensItsPage)
 
 TEST_F(MarkupStaticOpening, OnlyPagesAndMailAddressesOpen)
 {
-    const struct
-    {
+    const struct {
         const wchar_t* target;
         const launch::Stub* opens;
         const wchar_t* argument;
@@ -202,17 +202,20 @@ TEST_F(MarkupStaticOpening, OnlyPagesAndMailAddressesOpen)
         {L"Sales@Example.com", nullptr, nullptr},
         {L"weblinkid:12", nullptr, nullptr},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.target)));
         Show((std::wstring(L"<a href=") + c.target + L">open</a>").c_str());
         ASSERT_EQ(text.GetLinks().size(), 1u);
         ClickAt(CentreOnScreen(text.m_hWnd, text.GetLinks()[0].rect));
-        if (c.opens != nullptr) {
+        if (c.opens != nullptr)
+        {
             EXPECT_EQ(launch::ArgumentOf(*c.opens), c.argument);
         }
         const launch::Stub& other = c.opens == &browser ? mail : browser;
         EXPECT_EQ(launch::ArgumentOf(other, c.opens != nullptr ? 0 : 1500), L"(not started)");
-        if (c.opens == nullptr) {
+        if (c.opens == nullptr)
+        {
             EXPECT_EQ(launch::ArgumentOf(mail, 0), L"(not started)");
         }
     }
@@ -226,8 +229,8 @@ TEST_F(MarkupStatic, WebLinkTopicsBecomeLinksInTheCurrentLanguage)
     text.SetMarkupText(L"<a weblinkid=12>help</a> <A WEBLINKID=7>shop</A> <a weblinkid=\"3\">x</a>");
     CString shown;
     text.GetWindowText(shown);
-    EXPECT_EQ(shown.GetStdString(), L"<a href=" + base + L"&language=&topic_id=7012&oem_id=0>help</a> <a href=" +
-                                        base + L"&language=&topic_id=7007&oem_id=0>shop</A> <a weblinkid=\"3\">x</a>");
+    EXPECT_EQ(shown.GetStdString(), L"<a href=" + base + L"&language=&topic_id=7012&oem_id=0>help</a> <a href=" + base +
+                                        L"&language=&topic_id=7007&oem_id=0>shop</A> <a weblinkid=\"3\">x</a>");
 
     app.GetSession()->SetCurrentLanguage(LanguageFromCode("DEU"));
     text.SetMarkupText(L"<a weblinkid=12>Hilfe</a>");
@@ -243,8 +246,8 @@ TEST(MarkupStaticThreads, TheThreadsComIsAsBefore)
         std::thread([com] {
             const bool expectInitialized = com.has_value();
             const bool own = com && SUCCEEDED(::CoInitializeEx(nullptr, *com));
-            HWND window = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 40, nullptr, nullptr,
-                                            nullptr, nullptr);
+            HWND window =
+                ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 40, nullptr, nullptr, nullptr, nullptr);
             ASSERT_NE(window, nullptr);
             {
                 CMarkupStatic text;
@@ -284,7 +287,8 @@ TEST_F(MarkupStatic, HoveringALinkShowsTheHandAndLeavingRestoresTheCursor)
     text.SendMessage(WM_TIMER, 1);
     EXPECT_EQ(::GetCursor(), text.GetHandCursor());
     EXPECT_EQ(text.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(text.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
-              0) << "the hand stays while over the link";
+              0)
+        << "the hand stays while over the link";
     text.SendMessage(WM_TIMER, 1);
     EXPECT_EQ(::GetCursor(), text.GetHandCursor());
 
@@ -303,7 +307,8 @@ TEST(MarkupStaticResources, NothingIsLeftWhenTheControlGoes)
         ASSERT_TRUE(dialog.Create(kDialogId, nullptr));
         dialog.ShowWindow(SW_SHOW);
         dialog.m_text.SetHandCursor(::LoadCursorW(nullptr, IDC_HAND));
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3; ++i)
+        {
             dialog.m_text.SetMarkupText(L"<b>a</b><font face=\"Arial\" size=\"4\">b<a href=http://x/>c</a></font>");
             dialog.m_text.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             Pump();

@@ -96,16 +96,21 @@ TEST_F(ModuleLanguageCom, EnglishUntilAHostSetsALanguage)
 TEST_F(ModuleLanguageCom, WishedLanguagesFromTheApplicationAndSharedKeys)
 {
     // The module's registry name is its own file name.
-    ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl\\Brenthax2\\General", L"Language",
-                                   L"UKR,HEB"));
+    ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl\\Brenthax2\\General", L"Language", L"UKR,HEB"));
     ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, L"Software\\Quorl\\Shared", L"Language", L"heb,PLK,DEU"));
     EXPECT_EQ(m_session->SetLanguage(Bstr(L"ITA")), S_OK);
     EXPECT_EQ(Language(m_session.get()), L"ITA");
     const std::vector<std::string> expected = {
         kRetrieve,
-        "Trying UKR", "bOK=false", "Setting this language failed",
-        "Trying HEB", "bOK=false", "Setting this language failed",
-        "Trying PLK", "bOK=true", "Setting this language succeeded",
+        "Trying UKR",
+        "bOK=false",
+        "Setting this language failed",
+        "Trying HEB",
+        "bOK=false",
+        "Setting this language failed",
+        "Trying PLK",
+        "bOK=true",
+        "Setting this language succeeded",
         "bOK=true",
     };
     EXPECT_EQ(tracefile::Lines(), expected);
@@ -116,7 +121,8 @@ TEST_F(ModuleLanguageCom, CodesThatNoLanguageHasChangeNothing)
     const struct {
         const wchar_t* code;
     } cases[] = {{L"XYZ"}, {nullptr}, {L""}, {L"DEUT"}, {L" DEU"}, {L"Deutsch"}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const std::wstring shown = c.code != nullptr ? c.code : L"(null)";
         EXPECT_EQ(m_offer->SetLanguage(Bstr(c.code)), E_FAIL) << shown;
         EXPECT_EQ(m_session->SetLanguage(Bstr(c.code)), S_OK) << shown;

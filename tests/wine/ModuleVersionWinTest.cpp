@@ -6,8 +6,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 std::wstring SystemFile(const wchar_t* name)
 {
     wchar_t directory[MAX_PATH] = {};
@@ -47,9 +46,8 @@ TEST(LanguageWin, ReadModuleVersionOfFilesWithAndWithoutAResource)
     // The module's own file, beside the tests, carries the version of its resource script.
     const std::wstring own = OwnPath();
     const std::wstring module = own.substr(0, own.find_last_of(L'\\') + 1) + L"Brenthax2.dll";
-    EXPECT_EQ(ReadModuleVersion(module.c_str()),
-              ModuleVersion(BRENTHAX_VERSION_MAJOR, BRENTHAX_VERSION_MINOR, BRENTHAX_VERSION_BUILD,
-                            BRENTHAX_VERSION_REVISION));
+    EXPECT_EQ(ReadModuleVersion(module.c_str()), ModuleVersion(BRENTHAX_VERSION_MAJOR, BRENTHAX_VERSION_MINOR,
+                                                               BRENTHAX_VERSION_BUILD, BRENTHAX_VERSION_REVISION));
 }
 
 TEST(LanguageWin, LoadLibraryOnlyWithinTheVersionRange)
@@ -65,8 +63,7 @@ TEST(LanguageWin, LoadLibraryOnlyWithinTheVersionRange)
     EXPECT_NE(exact.get(), nullptr);
     EXPECT_EQ(error, 0u);
 
-    const struct
-    {
+    const struct {
         const ModuleVersion* minimum;
         const ModuleVersion* maximum;
         bool loads;
@@ -77,7 +74,8 @@ TEST(LanguageWin, LoadLibraryOnlyWithinTheVersionRange)
     for (std::size_t i = 0; i < std::size(cases); ++i)
     {
         error = 0xDEAD;
-        const UniqueLibrary library = LoadLibraryIfVersionInRange(path.c_str(), cases[i].minimum, cases[i].maximum, &error);
+        const UniqueLibrary library =
+            LoadLibraryIfVersionInRange(path.c_str(), cases[i].minimum, cases[i].maximum, &error);
         EXPECT_EQ(library != nullptr, cases[i].loads) << "case " << i;
         EXPECT_EQ(error, cases[i].loads ? 0u : static_cast<DWORD>(ERROR_REVISION_MISMATCH)) << "case " << i;
     }

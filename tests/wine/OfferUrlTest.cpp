@@ -17,8 +17,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
-{
+namespace {
 const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
 
 std::wstring Widen(const char* text)
@@ -28,11 +27,11 @@ std::wstring Widen(const char* text)
 
 std::string InThreadCodePage(const std::wstring& text)
 {
-    const int size = ::WideCharToMultiByte(CP_THREAD_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr,
-                                           0, nullptr, nullptr);
+    const int size = ::WideCharToMultiByte(CP_THREAD_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                           nullptr, nullptr);
     std::string narrow(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_THREAD_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size,
-                          nullptr, nullptr);
+    ::WideCharToMultiByte(CP_THREAD_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size, nullptr,
+                          nullptr);
     return narrow;
 }
 
@@ -45,15 +44,13 @@ std::wstring ExpectedSignature(const std::wstring& prefix, const std::wstring& t
     return Widen(hex);
 }
 
-struct Fetched
-{
+struct Fetched {
     HRESULT hr = E_UNEXPECTED;
     long discount = 12345;
     std::wstring url;
 };
 
-class OfferUrl : public ::testing::Test
-{
+class OfferUrl : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -115,8 +112,8 @@ protected:
     static std::wstring ShopWebLink(const wchar_t* code)
     {
         ComRef<IWebLink> link;
-        EXPECT_HRESULT_SUCCEEDED(::CoCreateInstance(CLSID_WebLink, nullptr, CLSCTX_INPROC_SERVER, IID_IWebLink,
-                                                    link.put_void()));
+        EXPECT_HRESULT_SUCCEEDED(
+            ::CoCreateInstance(CLSID_WebLink, nullptr, CLSCTX_INPROC_SERVER, IID_IWebLink, link.put_void()));
         if (!link)
             return L"";
         const Bstr language(code);
@@ -161,8 +158,8 @@ TEST_F(OfferUrl, EveryRowInTwoLanguagesWithAndWithoutAProvider)
                 ProviderWithIdentifiersX1X2AndFamily7();
             for (const SpecialOfferInfo& row : SpecialOfferTable)
             {
-                SCOPED_TRACE(::testing::PrintToString(code) + (withProvider ? " with" : " without")
-                             + " provider, offer " + std::to_string(row.id));
+                SCOPED_TRACE(::testing::PrintToString(code) + (withProvider ? " with" : " without") +
+                             " provider, offer " + std::to_string(row.id));
                 const Fetched fetched = Fetch(row.id);
                 ASSERT_HRESULT_SUCCEEDED(fetched.hr);
                 EXPECT_EQ(fetched.discount, row.discount);
@@ -205,7 +202,7 @@ TEST_F(OfferUrl, HostIdentifiersOverrideThePolicyUntilTheNextUrl)
     ASSERT_HRESULT_SUCCEEDED(AddSerial(L"A"));
     ASSERT_HRESULT_SUCCEEDED(AddSerial(L"B"));
     EXPECT_EQ(serialOf(1), L"A+B");
-    EXPECT_EQ(serialOf(1), L"X1+X2");  // the list was emptied
+    EXPECT_EQ(serialOf(1), L"X1+X2"); // the list was emptied
 
     // A row without the parameter, and an unknown id, empty the list too.
     ASSERT_HRESULT_SUCCEEDED(AddSerial(L"A"));
@@ -288,8 +285,8 @@ TEST_F(OfferUrl, SignatureConstantsComeFromTheMachineSettings)
     // An unusable value counts as missing.
     set(kOfferSignatureSuffixSetting, L"W Z");
     signedWith(L"ABCDE", kOfferSignatureSuffixSetting.defaultValue);
-    ASSERT_TRUE(testreg::SetDword(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath,
-                                  kOfferSignaturePrefixSetting.valueName, 5));
+    ASSERT_TRUE(
+        testreg::SetDword(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath, kOfferSignaturePrefixSetting.valueName, 5));
     signedWith(kOfferSignaturePrefixSetting.defaultValue, kOfferSignatureSuffixSetting.defaultValue);
 }
 

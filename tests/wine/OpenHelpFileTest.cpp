@@ -22,15 +22,13 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 const wchar_t kHelpClass[] = L"BrenthaxTests.HelpFile";
 const wchar_t kNoticeKey[] = L"SOFTWARE\\Quorl\\Vexo - Pellucor\\NeverShowMeAgain";
 const wchar_t kNoticeValue[] = L"EnglishHelpFile";
 
 /// A help file of the test in a folder of its own, removed afterwards.
-class HelpFile
-{
+class HelpFile {
 public:
     explicit HelpFile(const std::wstring& name)
     {
@@ -65,7 +63,8 @@ bool ViewerStarted(const launch::Stub& viewer)
     const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     PROCESSENTRY32W entry = {};
     entry.dwSize = sizeof entry;
-    for (BOOL more = ::Process32FirstW(snapshot, &entry); more && !running; more = ::Process32NextW(snapshot, &entry)) {
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more && !running; more = ::Process32NextW(snapshot, &entry))
+    {
         const std::wstring exe = entry.szExeFile;
         running = exe.size() >= name.size() && ::lstrcmpiW(exe.c_str() + exe.size() - name.size(), name.c_str()) == 0;
     }
@@ -73,8 +72,7 @@ bool ViewerStarted(const launch::Stub& viewer)
     return running || viewer.Wait(0).has_value();
 }
 
-class OpenHelp : public helptest::AppFixture
-{
+class OpenHelp : public helptest::AppFixture {
 protected:
     void SetUp() override
     {
@@ -109,12 +107,12 @@ TEST_F(OpenHelp, EnglishFileOfAnotherLanguageShowsTheNoticeFirst)
 {
     HelpFile help(L"HelpTest_ENG.chm");
     const auto translations = dictsource::Read(BRENTHAX_DICTIONARY_SOURCE);
-    const struct
-    {
+    const struct {
         const char* language;
         bool notice;
     } cases[] = {{"DEU", true}, {"ENU", true}, {"ENG", false}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.language);
         SetLanguage(c.language);
         bool startedBeforeOk = false;
@@ -130,9 +128,10 @@ TEST_F(OpenHelp, EnglishFileOfAnotherLanguageShowsTheNoticeFirst)
         EXPECT_TRUE(view.checkBoxVisible);
         // The mark-up static shows the notice in the language, bold text and link as mark-up.
         const std::wstring bold = c.language == std::string("DEU")
-                                      ? translations.at(L"<b>The help is shown in English.</b>\nThe help for your "
-                                                        L"language is not installed on this computer. You can find "
-                                                        L"more help on <a weblinkid=%d>our support pages</a>.")
+                                      ? translations
+                                            .at(L"<b>The help is shown in English.</b>\nThe help for your "
+                                                L"language is not installed on this computer. You can find "
+                                                L"more help on <a weblinkid=%d>our support pages</a>.")
                                             .at(L"DEU")
                                       : std::wstring(L"<b>The help is shown in English.</b>");
         EXPECT_EQ(view.text.rfind(bold.substr(0, bold.find(L"</b>") + 4), 0), 0u) << view.text;
@@ -176,8 +175,7 @@ TEST_F(OpenHelp, FileThatCannotBeOpenedShowsWhy)
     const auto translations = dictsource::Read(BRENTHAX_DICTIONARY_SOURCE);
     std::wstring expected = translations.at(L"The help file could not be opened.\n\n%1").at(L"DEU");
     expected.replace(expected.find(L"%1"), 2, translations.at(L"The specified file was not found.").at(L"DEU"));
-    const struct
-    {
+    const struct {
         const char* what;
         std::wstring path;
     } cases[] = {
@@ -185,7 +183,8 @@ TEST_F(OpenHelp, FileThatCannotBeOpenedShowsWhy)
         // Nothing is opened for no path at all: the same box about no file.
         {"no path", L""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.what);
         const helptest::BoxView view = Request(c.path, PressOk);
         ASSERT_TRUE(view.shown);
@@ -217,11 +216,11 @@ TEST_F(OpenHelp, FileTypeWithoutViewerShowsTheNoHelpViewerDialog)
 
 TEST_F(OpenHelp, NoHelpViewerLinkGoesToTheHelpTopicInTheLanguage)
 {
-    const struct
-    {
+    const struct {
         const char* language;
     } cases[] = {{nullptr}, {"DEU"}, {"JPN"}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.language != nullptr ? c.language : "no language");
         if (c.language != nullptr)
             SetLanguage(c.language);
@@ -238,14 +237,11 @@ TEST_F(OpenHelp, NoHelpViewerLinkGoesToTheHelpTopicInTheLanguage)
     }
 }
 
-namespace
-{
+namespace {
 /// A hidden window of the WinHelp program's class that records the requests WinHelp hands it.
-class WinHelpWindow
-{
+class WinHelpWindow {
 public:
-    struct Request
-    {
+    struct Request {
         HWND owner = nullptr;
         UINT command = 0;
         DWORD_PTR data = 0;
@@ -284,7 +280,8 @@ private:
         const auto* bytes = static_cast<const unsigned char*>(copy->lpData);
         Request request;
         request.owner = reinterpret_cast<HWND>(wParam);
-        if (copy->cbData >= 16) {
+        if (copy->cbData >= 16)
+        {
             const WORD* words = reinterpret_cast<const WORD*>(bytes);
             request.command = words[1];
             request.data = *reinterpret_cast<const LONG*>(bytes + 4);
@@ -306,7 +303,8 @@ TEST_F(OpenHelp, WinHelpFileGoesToWinHelpOnlyWithAMainWindow)
     offerui::HostWindow host;
     CWnd mainWindow;
     ASSERT_TRUE(mainWindow.Attach(host.get()));
-    for (const wchar_t* path : {L"C:\\Help\\HelpTest_DEU.hlp", L"C:\\Help\\HelpTest_ENG.HLP"}) {
+    for (const wchar_t* path : {L"C:\\Help\\HelpTest_DEU.hlp", L"C:\\Help\\HelpTest_ENG.HLP"})
+    {
         SCOPED_TRACE(testing::PrintToString(std::wstring(path)));
         winHelp.requests.clear();
         app.m_pMainWnd = nullptr;

@@ -10,20 +10,17 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 const wchar_t kPageClass[] = L"BrenthaxTests.Page";
 
 // What a caller hands over and the one argument the started program receives for it.
-struct Arrival
-{
+struct Arrival {
     const char* name;
     std::wstring given;
     std::wstring arrives;
 };
 
-class OpenUrlTest : public ::testing::Test
-{
+class OpenUrlTest : public ::testing::Test {
 protected:
     launch::ScopedClassKeys classes{{L".htm", kPageClass, L"http", L"https", L"mailto"}};
     launch::Stub browser{kStubBrowserFileName};
@@ -58,8 +55,7 @@ protected:
 TEST_F(OpenUrlTest, BrowserGetsTheKeptOpenCommandAndTheUrlAsOneQuotedArgument)
 {
     const std::wstring url = L"http://x.example/a";
-    const struct
-    {
+    const struct {
         const char* name;
         std::wstring openCommand;
         std::wstring expectedTail; // after the stub's quoted path
@@ -119,8 +115,7 @@ TEST_F(OpenUrlTest, ABrowserWhosePathIsOutsideTheCodePageStarts)
     // (Hangul is in neither 1252 nor 932, u-umlaut not in 932).
     const std::wstring folderName = L"Br\u00fcgge \ud55c\uae00";
     const std::wstring relative = folderName + L"\\" + kStubBrowserFileName;
-    struct Copy
-    {
+    struct Copy {
         std::wstring folder, file;
         ~Copy()
         {
@@ -133,8 +128,8 @@ TEST_F(OpenUrlTest, ABrowserWhosePathIsOutsideTheCodePageStarts)
 
     const launch::Stub away(relative.c_str());
     ASSERT_TRUE(launch::SetClassDefault(L".htm", kPageClass));
-    ASSERT_TRUE(launch::SetClassDefault(std::wstring(kPageClass) + L"\\shell\\open\\command",
-                                        Quoted(away) + L" -x \"%1\""));
+    ASSERT_TRUE(
+        launch::SetClassDefault(std::wstring(kPageClass) + L"\\shell\\open\\command", Quoted(away) + L" -x \"%1\""));
     EXPECT_GT(OpenURL(L"http://x.example/\u00e4", SW_SHOW, FALSE), 32u);
     const auto started = away.Wait();
     ASSERT_TRUE(started.has_value());
@@ -211,7 +206,8 @@ TEST_F(OpenUrlTest, MailAddressesReachTheMailProgramAsMailtoUris)
         {"already a mailto uri", L"mailto:user@x.example", L"mailto:user@x.example"},
         {"scheme in capitals", L"MAILTO:user@x.example", L"MAILTO:user@x.example"},
         {"quote and option", L"a\"b@x.example\" -x", L"mailto:a%22b@x.example%22%20-x"},
-        {"subject outside ASCII", L"anna@x.example?subject=Gr\u00fc\u00dfe", L"mailto:anna@x.example?subject=Gr%C3%BC%C3%9Fe"},
+        {"subject outside ASCII", L"anna@x.example?subject=Gr\u00fc\u00dfe",
+         L"mailto:anna@x.example?subject=Gr%C3%BC%C3%9Fe"},
     };
     bool throughOpenUrl = false;
     for (const auto& c : cases)
@@ -252,8 +248,7 @@ TEST_F(OpenUrlTest, CommandLinesLongerThanTheSystemTakesStartNothing)
     const std::size_t limit = 32767;
     const std::size_t browserFrame = Quoted(browser).size() + 4; // two blanks and two quotes
     enum class Door { Browser, Explore, Mail };
-    const struct
-    {
+    const struct {
         const char* name;
         Door door;
         std::size_t lineLength; // of the command line, or of the URI the shell gets

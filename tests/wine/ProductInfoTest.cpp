@@ -15,8 +15,7 @@
 #include <memory>
 #include <string>
 
-namespace
-{
+namespace {
 std::wstring ClassKey()
 {
     wchar_t text[40] = {};
@@ -24,8 +23,7 @@ std::wstring ClassKey()
     return std::wstring(L"CLSID\\") + text;
 }
 
-class ProductInfo : public ::testing::Test
-{
+class ProductInfo : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -106,8 +104,7 @@ TEST_F(ProductInfo, ReleasedConnectionGivesEverythingBackAndCanConnectAgain)
 
 TEST_F(ProductInfo, AFailedStepKeepsNoReference)
 {
-    const struct
-    {
+    const struct {
         const char* name;
         bool registered;
         DWORD failAt;

@@ -36,7 +36,7 @@ void OnNewThread(const std::function<void()>& body)
     std::thread(body).join();
 }
 
-}  // namespace
+} // namespace
 
 TEST(QuorlWinApp, FoundOnlyWhenTheCurrentApplicationIsOne)
 {
@@ -50,11 +50,13 @@ TEST(QuorlWinApp, FoundOnlyWhenTheCurrentApplicationIsOne)
         {"CQuorlWinApp", [] { return std::make_unique<CQuorlWinApp>(L"Quorl"); }, true},
         {"derived", [] { return std::make_unique<CDerivedApp>(); }, true},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const std::unique_ptr<CWinApp> app = c.make();
         CQuorlWinApp* found = GetQuorlWinApp();
         EXPECT_EQ(found != nullptr, c.found) << c.name;
-        if (c.found) {
+        if (c.found)
+        {
             EXPECT_EQ(static_cast<CWinApp*>(found), app.get()) << c.name;
         }
     }
@@ -122,7 +124,7 @@ TEST(AppSession, InitializeComOnAThreadAlreadyInitialised)
         ASSERT_EQ(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
         {
             CAppSession session(nullptr, LanguageModeType::BuiltIn);
-            EXPECT_TRUE(session.InitializeCom());  // S_FALSE counts, and is undone by the session
+            EXPECT_TRUE(session.InitializeCom()); // S_FALSE counts, and is undone by the session
         }
         EXPECT_TRUE(ComIsInitialized()) << "the host's own start was undone";
         ::CoUninitialize();
@@ -133,7 +135,7 @@ TEST(AppSession, InitializeComOnAThreadAlreadyInitialised)
         ASSERT_EQ(::CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
         {
             CAppSession session(nullptr, LanguageModeType::BuiltIn);
-            EXPECT_FALSE(session.InitializeCom());  // another apartment model: a failure, nothing to undo
+            EXPECT_FALSE(session.InitializeCom()); // another apartment model: a failure, nothing to undo
         }
         EXPECT_TRUE(ComIsInitialized()) << "the host's own start was undone";
         ::CoUninitialize();

@@ -39,12 +39,11 @@ std::optional<std::wstring> ReadString(const std::wstring& path, const wchar_t* 
         return std::nullopt;
     DWORD type = 0;
     DWORD bytes = 0;
-    if (::RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS ||
-        type != REG_SZ)
+    if (::RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS || type != REG_SZ)
         return std::nullopt;
     std::wstring text(bytes / sizeof(wchar_t) + 1, L'\0');
-    if (::RegQueryValueExW(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()),
-                           &bytes) != ERROR_SUCCESS)
+    if (::RegQueryValueExW(key.get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()), &bytes) !=
+        ERROR_SUCCESS)
         return std::nullopt;
     text.resize(wcsnlen(text.c_str(), bytes / sizeof(wchar_t)));
     return text;
@@ -58,8 +57,7 @@ std::optional<DWORD> ReadDword(const std::wstring& path, const wchar_t* name)
     DWORD type = 0;
     DWORD value = 0;
     DWORD bytes = sizeof(value);
-    if (::RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) !=
-            ERROR_SUCCESS ||
+    if (::RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes) != ERROR_SUCCESS ||
         type != REG_DWORD)
         return std::nullopt;
     return value;
@@ -77,7 +75,8 @@ std::wstring Snapshot(const std::wstring& path)
     if (::RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, key.put()) != ERROR_SUCCESS)
         return L"<missing>";
     std::wstring out = L"[" + path + L"]";
-    for (DWORD i = 0;; ++i) {
+    for (DWORD i = 0;; ++i)
+    {
         wchar_t name[16384];
         BYTE data[4096];
         DWORD nameLength = 16384;
@@ -90,11 +89,11 @@ std::wstring Snapshot(const std::wstring& path)
                               : std::to_wstring(*reinterpret_cast<DWORD*>(data));
         out += L";";
     }
-    for (DWORD i = 0;; ++i) {
+    for (DWORD i = 0;; ++i)
+    {
         wchar_t name[256];
         DWORD nameLength = 256;
-        if (::RegEnumKeyExW(key.get(), i, name, &nameLength, nullptr, nullptr, nullptr, nullptr) !=
-            ERROR_SUCCESS)
+        if (::RegEnumKeyExW(key.get(), i, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
             break;
         out += Snapshot(path + L"\\" + std::wstring(name, nameLength));
     }
@@ -113,13 +112,12 @@ protected:
 
 const wchar_t kModulePath[] = L"C:\\Program Files\\Vendor's \"Tools\"\\%TEMP%\\Brenthax2.dll";
 
-const std::wstring kClassScript = InTestKey(
-    L"ForceRemove {0F1E2D3C-0000-4000-8000-000000000001} = s 'Test Class' {"
-    L"  InprocServer32 = s '%MODULE%' { val ThreadingModel = s 'Both' }"
-    L"  val Count = d '0x2A'"
-    L"}");
+const std::wstring kClassScript = InTestKey(L"ForceRemove {0F1E2D3C-0000-4000-8000-000000000001} = s 'Test Class' {"
+                                            L"  InprocServer32 = s '%MODULE%' { val ThreadingModel = s 'Both' }"
+                                            L"  val Count = d '0x2A'"
+                                            L"}");
 
-}  // namespace
+} // namespace
 
 TEST_F(RegistrarTest, WritesKeysAndValues)
 {
@@ -149,11 +147,10 @@ TEST_F(RegistrarTest, RegisteringTwiceGivesTheSameContent)
 
 TEST_F(RegistrarTest, UnregisterRemovesWhatTheScriptOwns)
 {
-    const std::wstring script = InTestKey(
-        L"ForceRemove Forced = s 'f' { Deep { val D = d '1' } } "
-        L"Plain = s 'p' { val A = s 'a' Child } "
-        L"Shared { val Mine = s 'm' } "
-        L"NoRemove Held = s 'h' { val H = s 'h' ForceRemove Inner }");
+    const std::wstring script = InTestKey(L"ForceRemove Forced = s 'f' { Deep { val D = d '1' } } "
+                                          L"Plain = s 'p' { val A = s 'a' Child } "
+                                          L"Shared { val Mine = s 'm' } "
+                                          L"NoRemove Held = s 'h' { val H = s 'h' ForceRemove Inner }");
     ASSERT_EQ(Register(script), S_OK);
     WriteString(Sub(L"Shared"), L"Theirs", L"t");
     WriteString(Sub(L"Forced\\Deep\\Foreign"), nullptr, L"x");
@@ -178,7 +175,7 @@ TEST_F(RegistrarTest, DeleteKeysGoOnRegister)
     ASSERT_EQ(Register(InTestKey(L"Delete Old Kept")), S_OK);
     EXPECT_FALSE(KeyExists(Sub(L"Old")));
     EXPECT_TRUE(KeyExists(Sub(L"Kept")));
-    ASSERT_EQ(Register(InTestKey(L"Delete Old")), S_OK);  // already gone
+    ASSERT_EQ(Register(InTestKey(L"Delete Old")), S_OK); // already gone
 }
 
 TEST_F(RegistrarTest, MalformedScriptWritesNothing)
@@ -188,7 +185,8 @@ TEST_F(RegistrarTest, MalformedScriptWritesNothing)
         InTestKey(L"ForceRemove Good = s '%NOT_OFFERED%'"),
         InTestKey(L"ForceRemove Good {"),
     };
-    for (const std::wstring& script : scripts) {
+    for (const std::wstring& script : scripts)
+    {
         EXPECT_EQ(Register(script), kRegistrarSyntaxError) << testing::PrintToString(script);
         EXPECT_FALSE(KeyExists(kTestKey)) << testing::PrintToString(script);
     }
@@ -253,7 +251,8 @@ TEST_F(RegistrarTest, DecodesScriptData)
         {"invalid UTF-8", narrow.substr(0, narrow.size() - 8) + "\xC3' } } }", kRegistrarSyntaxError},
         {"truncated", narrow.substr(0, 40), kRegistrarSyntaxError},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         testreg::DeleteTree(HKEY_CURRENT_USER, kTestKey);
         EXPECT_EQ(registrar.RunScriptData(c.bytes.data(), c.bytes.size(), RegistrarMode::Register), c.expected)
             << c.what;
@@ -272,7 +271,8 @@ TEST_F(RegistrarTest, OperationWithoutKeyPathIsRefused)
     const RegistrarOpKind kinds[] = {RegistrarOpKind::CreateKey, RegistrarOpKind::SetValue,
                                      RegistrarOpKind::DeleteValue, RegistrarOpKind::DeleteKeyIfEmpty,
                                      RegistrarOpKind::DeleteTree};
-    for (RegistrarOpKind kind : kinds) {
+    for (RegistrarOpKind kind : kinds)
+    {
         RegistrarOperation op;
         op.kind = kind;
         op.root = RegistrarRoot::CurrentUser;

@@ -56,7 +56,8 @@ void Dump(HKEY root, const std::wstring& path, Snapshot& out)
     if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
         return;
     out[Folded(path)] = L"";
-    for (DWORD i = 0;; ++i) {
+    for (DWORD i = 0;; ++i)
+    {
         wchar_t name[256];
         DWORD nameLength = static_cast<DWORD>(std::size(name));
         BYTE data[2048];
@@ -72,7 +73,8 @@ void Dump(HKEY root, const std::wstring& path, Snapshot& out)
         out[Folded(path + L":" + name)] = text;
     }
     std::vector<std::wstring> children;
-    for (DWORD i = 0;; ++i) {
+    for (DWORD i = 0;; ++i)
+    {
         wchar_t name[256];
         DWORD nameLength = static_cast<DWORD>(std::size(name));
         if (RegEnumKeyExW(key, i, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
@@ -86,20 +88,20 @@ void Dump(HKEY root, const std::wstring& path, Snapshot& out)
 
 std::vector<std::wstring> ClassKeys()
 {
-    return {L"CLSID\\" + GuidText(CLSID_Brenthax), L"CLSID\\" + GuidText(CLSID_AdvertisingSession),
-            L"CLSID\\" + GuidText(CLSID_WebLink), std::wstring(L"CLSID\\") + kOrphanClass,
-            L"CLSID\\" + GuidText(CLSID_SpecialOffer), L"CLSID\\" + GuidText(CLSID_DownloadAndActivationTriggers),
+    return {L"CLSID\\" + GuidText(CLSID_Brenthax),      L"CLSID\\" + GuidText(CLSID_AdvertisingSession),
+            L"CLSID\\" + GuidText(CLSID_WebLink),       std::wstring(L"CLSID\\") + kOrphanClass,
+            L"CLSID\\" + GuidText(CLSID_SpecialOffer),  L"CLSID\\" + GuidText(CLSID_DownloadAndActivationTriggers),
             L"Brenthax.DownloadAndActivationTrigger.1", L"Brenthax.DownloadAndActivationTriggers"};
 }
 
 std::vector<std::wstring> InterfaceKeys()
 {
     std::vector<std::wstring> keys;
-    for (const IID* iid : {&IID_IBrenthax, &IID_ICompanyData, &IID_IAdverTrigger, &IID_IAdverTrigger2,
-                           &IID_IDownloadRequiredTrigger, &IID_IAdvertisingSession, &IID_IAdvertisingSession2,
-                           &IID_IAdverSessionLanguage, &IID_ISpecialOffer, &IID_ISpecialOffer2, &IID_IWebLink,
-                           &IID_IWebLink2, &IID_IGenericDlgTrigger, &IID_IAdvertisingPolicy,
-                           &IID_IProductInformation, &IID_IProductInformationItem, &IID_IProductInformationExtra})
+    for (const IID* iid :
+         {&IID_IBrenthax, &IID_ICompanyData, &IID_IAdverTrigger, &IID_IAdverTrigger2, &IID_IDownloadRequiredTrigger,
+          &IID_IAdvertisingSession, &IID_IAdvertisingSession2, &IID_IAdverSessionLanguage, &IID_ISpecialOffer,
+          &IID_ISpecialOffer2, &IID_IWebLink, &IID_IWebLink2, &IID_IGenericDlgTrigger, &IID_IAdvertisingPolicy,
+          &IID_IProductInformation, &IID_IProductInformationItem, &IID_IProductInformationExtra})
         keys.push_back(L"Interface\\" + GuidText(*iid));
     return keys;
 }
@@ -109,7 +111,8 @@ Snapshot Registered()
     Snapshot snapshot;
     for (const auto& key : ClassKeys())
         Dump(HKEY_CLASSES_ROOT, key, snapshot);
-    for (const auto& key : InterfaceKeys()) {
+    for (const auto& key : InterfaceKeys())
+    {
         Dump(HKEY_CLASSES_ROOT, key, snapshot);
         // The proxy/stub class takes the identifier of one of the interfaces.
         Dump(HKEY_CLASSES_ROOT, L"CLSID" + key.substr(key.find(L'\\')), snapshot);
@@ -141,7 +144,8 @@ TEST(Registration, Regsvr32WritesEveryClassAndTheProxyStub)
         {L"CLSID\\" + GuidText(CLSID_SpecialOffer), L"1:Single"},
         {L"CLSID\\" + GuidText(CLSID_DownloadAndActivationTriggers), L"<none>"},
     };
-    for (const Expected& c : classes) {
+    for (const Expected& c : classes)
+    {
         SCOPED_TRACE(testing::Message() << std::string(c.key.begin(), c.key.end()));
         EXPECT_EQ(Value(first, c.key + L"\\InprocServer32"), module);
         EXPECT_EQ(Value(first, c.key + L"\\InprocServer32", L"ThreadingModel"), c.threadingModel);
@@ -161,7 +165,8 @@ TEST(Registration, Regsvr32WritesEveryClassAndTheProxyStub)
 
     // Every interface is marshalled by the module's own proxy/stub class.
     std::wstring proxyClass;
-    for (const auto& key : InterfaceKeys()) {
+    for (const auto& key : InterfaceKeys())
+    {
         const std::wstring ps = Value(first, key + L"\\ProxyStubClsid32");
         EXPECT_NE(ps, L"<none>") << std::string(key.begin(), key.end());
         if (proxyClass.empty())
@@ -197,8 +202,8 @@ TEST(Registration, FailurePartWayIsReturnedAndStopsTheLaterSteps)
     // key, made volatile here, fails the trigger class's row after the four class rows.
     const wchar_t* const progId = L"Brenthax.DownloadAndActivationTrigger.1";
     HKEY blocker = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, progId, 0, nullptr, REG_OPTION_VOLATILE, KEY_WRITE, nullptr,
-                              &blocker, nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, progId, 0, nullptr, REG_OPTION_VOLATILE, KEY_WRITE, nullptr, &blocker,
+                              nullptr),
               ERROR_SUCCESS);
     RegCloseKey(blocker);
     {
@@ -222,7 +227,8 @@ TEST(Registration, HostCreatesEveryClassById)
 {
     ComApartment com;
     for (const CLSID* clsid : {&CLSID_Brenthax, &CLSID_AdvertisingSession, &CLSID_WebLink, &CLSID_SpecialOffer,
-                               &CLSID_DownloadAndActivationTriggers}) {
+                               &CLSID_DownloadAndActivationTriggers})
+    {
         ComRef<IUnknown> object;
         EXPECT_EQ(CoCreateInstance(*clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object.put_void()), S_OK)
             << std::string(GuidText(*clsid).begin(), GuidText(*clsid).end());
@@ -282,4 +288,4 @@ TEST(Registration, CallFromAnotherApartmentGoesThroughTheModulesProxy)
     CloseHandle(done);
 }
 
-}  // namespace
+} // namespace

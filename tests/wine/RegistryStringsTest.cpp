@@ -14,12 +14,10 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 const wchar_t kKey[] = L"Software\\BrenthaxTests\\Strings";
 
-class RegistryStringsTest : public testreg::UserKeyFixture
-{
+class RegistryStringsTest : public testreg::UserKeyFixture {
 protected:
     RegistryStringsTest() : UserKeyFixture(kKey) {}
 
@@ -29,8 +27,8 @@ protected:
         std::vector<BYTE> bytes(reinterpret_cast<const BYTE*>(text.data()),
                                 reinterpret_cast<const BYTE*>(text.data() + text.size()));
         bytes.resize(bytes.size() + extraBytes, 'z');
-        ASSERT_TRUE(testreg::SetRaw(HKEY_CURRENT_USER, kKey, name, REG_SZ, bytes.data(),
-                                    static_cast<DWORD>(bytes.size())));
+        ASSERT_TRUE(
+            testreg::SetRaw(HKEY_CURRENT_USER, kKey, name, REG_SZ, bytes.data(), static_cast<DWORD>(bytes.size())));
     }
 };
 } // namespace
@@ -39,10 +37,9 @@ TEST_F(RegistryStringsTest, DefaultValueIsTerminatedAndNeverOverrunsTheBuffer)
 {
     constexpr DWORD kCapacity = 8;
     constexpr std::size_t kGuard = 4;
-    const struct
-    {
+    const struct {
         const char* name;
-        std::wstring stored;   // stored raw; L'\0' at the end when it carries its terminator
+        std::wstring stored; // stored raw; L'\0' at the end when it carries its terminator
         DWORD extraBytes;
         LONG error;
         std::wstring read;
@@ -88,8 +85,7 @@ TEST_F(RegistryStringsTest, DefaultValueReportsWhatIsMissing)
 TEST_F(RegistryStringsTest, StringValueOfAnyLengthEndsAtItsFirstNull)
 {
     const std::wstring longText(100000, L'q');
-    const struct
-    {
+    const struct {
         const char* name;
         std::wstring stored;
         DWORD extraBytes;
@@ -121,12 +117,11 @@ TEST_F(RegistryStringsTest, StringValueFallsBackWhenMissing)
 TEST(RegistryStringSettings, EachTextSettingIsReadOnlyFromARegSz)
 {
     const auto textSetting = [](const TextSetting& setting) { return [&setting] { return ReadTextSetting(setting); }; };
-    const struct
-    {
+    const struct {
         HKEY root;
         const wchar_t* path;
         const wchar_t* name;
-        const wchar_t* stored;  // a text the setting takes from a REG_SZ
+        const wchar_t* stored; // a text the setting takes from a REG_SZ
         std::function<std::wstring()> read;
     } settings[] = {
         {HKEY_LOCAL_MACHINE, kWebLinkServerKeyPath, kWebLinkServerValueName, L"links.example.test",
@@ -144,12 +139,13 @@ TEST(RegistryStringSettings, EachTextSettingIsReadOnlyFromARegSz)
              return std::to_wstring(list.size());
          }},
     };
-    const struct
-    {
+    const struct {
         const char* name;
         DWORD type;
     } wrongTypes[] = {
-        {"REG_DWORD", REG_DWORD}, {"REG_BINARY", REG_BINARY}, {"REG_EXPAND_SZ", REG_EXPAND_SZ},
+        {"REG_DWORD", REG_DWORD},
+        {"REG_BINARY", REG_BINARY},
+        {"REG_EXPAND_SZ", REG_EXPAND_SZ},
         {"REG_MULTI_SZ", REG_MULTI_SZ},
     };
     for (const auto& setting : settings)
@@ -164,7 +160,8 @@ TEST(RegistryStringSettings, EachTextSettingIsReadOnlyFromARegSz)
             SCOPED_TRACE(wrong.name);
             // The same characters, with the two terminators of a multi-string; a number holds the first two.
             std::wstring data = setting.stored + std::wstring(2, L'\0');
-            const DWORD size = wrong.type == REG_DWORD ? sizeof(DWORD) : static_cast<DWORD>(data.size() * sizeof(wchar_t));
+            const DWORD size =
+                wrong.type == REG_DWORD ? sizeof(DWORD) : static_cast<DWORD>(data.size() * sizeof(wchar_t));
             ASSERT_TRUE(testreg::SetRaw(setting.root, setting.path, setting.name, wrong.type, data.data(), size));
             EXPECT_EQ(setting.read(), fallback);
         }
@@ -176,19 +173,15 @@ TEST_F(RegistryStringsTest, StringValueOfAnotherTypeOrTooLongIsTheDefault)
 {
     const std::wstring text(L"links.example\0", 14);
     const std::wstring tooLong(kMaxRegistryStringLength + 1, L'q');
-    const struct
-    {
+    const struct {
         const char* name;
         DWORD type;
         const std::wstring* data;
         const wchar_t* read;
     } cases[] = {
-        {"REG_SZ", REG_SZ, &text, L"links.example"},
-        {"REG_BINARY", REG_BINARY, &text, L"fallback"},
-        {"REG_DWORD", REG_DWORD, &text, L"fallback"},
-        {"REG_EXPAND_SZ", REG_EXPAND_SZ, &text, L"fallback"},
-        {"REG_MULTI_SZ", REG_MULTI_SZ, &text, L"fallback"},
-        {"REG_SZ longer than taken", REG_SZ, &tooLong, L"fallback"},
+        {"REG_SZ", REG_SZ, &text, L"links.example"},        {"REG_BINARY", REG_BINARY, &text, L"fallback"},
+        {"REG_DWORD", REG_DWORD, &text, L"fallback"},       {"REG_EXPAND_SZ", REG_EXPAND_SZ, &text, L"fallback"},
+        {"REG_MULTI_SZ", REG_MULTI_SZ, &text, L"fallback"}, {"REG_SZ longer than taken", REG_SZ, &tooLong, L"fallback"},
     };
     for (const auto& c : cases)
     {

@@ -23,16 +23,14 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 const wchar_t kShared[] = L"SOFTWARE\\Quorl\\Shared";
 const wchar_t kPageClass[] = L"BrenthaxTests.TypedPage";
 const std::wstring kCommandPath = std::wstring(kPageClass) + L"\\shell\\open\\command";
 
 enum class Kind { Text, Number };
 
-struct ValueRow
-{
+struct ValueRow {
     std::string name;
     HKEY root;
     std::wstring path;
@@ -50,7 +48,8 @@ std::wstring Codes(const WishedLanguageList& list)
 {
     std::wstring codes;
     for (const LanguageId& language : list)
-        codes += std::wstring(L",") + (language.IsValid() ? std::wstring(language.GetCode(), language.GetCode() + 3) : L"-");
+        codes +=
+            std::wstring(L",") + (language.IsValid() ? std::wstring(language.GetCode(), language.GetCode() + 3) : L"-");
     return codes;
 }
 
@@ -69,10 +68,9 @@ std::wstring NumberOf(const wchar_t* name)
 std::vector<ValueRow> Rows()
 {
     std::vector<ValueRow> rows = {
-        {"AdvertisingPolicy", HKEY_LOCAL_MACHINE, kShared, kPolicyProviderValueName, Kind::Text,
-         kTestPolicyClassIdText, 39, false,
-         [] { return std::wstring(GetAdvertisingPolicy().HasProvider() ? L"provider" : L"none"); }, L"provider",
-         L"none"},
+        {"AdvertisingPolicy", HKEY_LOCAL_MACHINE, kShared, kPolicyProviderValueName, Kind::Text, kTestPolicyClassIdText,
+         39, false, [] { return std::wstring(GetAdvertisingPolicy().HasProvider() ? L"provider" : L"none"); },
+         L"provider", L"none"},
         {"Language (application)", HKEY_CURRENT_USER, L"SOFTWARE\\Quorl\\Brenthax2\\General", L"Language", Kind::Text,
          L"DEU,FRA", kMaxLanguageValueLength + 1, false,
          [] {
@@ -102,7 +100,8 @@ std::vector<ValueRow> Rows()
     for (const GenericAdverMessageInfo& row : GenericAdverMessageTable)
         if (row.neverShowAgainValue != nullptr)
             names.push_back(row.neverShowAgainValue);
-    for (const wchar_t* name : names) {
+    for (const wchar_t* name : names)
+    {
         std::string narrow;
         for (const wchar_t* c = name; *c != 0; ++c)
             narrow += static_cast<char>(*c);
@@ -113,8 +112,7 @@ std::vector<ValueRow> Rows()
 }
 
 /// A value's data: the bytes the module would take if it ignored the type.
-struct Stored
-{
+struct Stored {
     const char* name;
     DWORD type;
     std::vector<BYTE> bytes;
@@ -138,7 +136,8 @@ std::vector<BYTE> NumberBytes(const std::wstring& decimal)
 
 std::vector<Stored> WrongTypes(const ValueRow& row)
 {
-    if (row.kind == Kind::Number) {
+    if (row.kind == Kind::Number)
+    {
         const std::vector<BYTE> four = NumberBytes(row.good);
         std::vector<BYTE> eight = four;
         eight.resize(8, 0);
@@ -157,7 +156,8 @@ std::vector<Stored> WrongTypes(const ValueRow& row)
                                  {"REG_NONE", REG_NONE, TextBytes(row.good, 1)}};
     if (!row.takesExpandable)
         wrong.push_back({"REG_EXPAND_SZ", REG_EXPAND_SZ, TextBytes(row.good, 1)});
-    if (row.tooLong != 0) {
+    if (row.tooLong != 0)
+    {
         std::wstring longer = row.good;
         while (longer.size() < row.tooLong)
             longer += row.kind == Kind::Text && row.good.size() == 3 ? L",DEU" : L"x";
@@ -167,8 +167,7 @@ std::vector<Stored> WrongTypes(const ValueRow& row)
     return wrong;
 }
 
-class RegistryTypes : public ::testing::Test
-{
+class RegistryTypes : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -191,20 +190,23 @@ protected:
 
 TEST_F(RegistryTypes, EachValueIsTakenOnlyWithItsTypeAndLength)
 {
-    for (const ValueRow& row : Rows()) {
+    for (const ValueRow& row : Rows())
+    {
         SCOPED_TRACE(row.name);
         const DWORD goodType = row.kind == Kind::Number ? REG_DWORD : REG_SZ;
         const std::vector<BYTE> goodBytes = row.kind == Kind::Number ? NumberBytes(row.good) : TextBytes(row.good, 1);
         ASSERT_TRUE(testreg::SetRaw(row.root, row.path.c_str(), row.value, goodType, goodBytes.data(),
                                     static_cast<DWORD>(goodBytes.size())));
         EXPECT_EQ(row.observe(), row.whenGood) << "the good value";
-        if (row.takesExpandable) {
+        if (row.takesExpandable)
+        {
             const std::vector<BYTE> bytes = TextBytes(row.good, 1);
             ASSERT_TRUE(testreg::SetRaw(row.root, row.path.c_str(), row.value, REG_EXPAND_SZ, bytes.data(),
                                         static_cast<DWORD>(bytes.size())));
             EXPECT_EQ(row.observe(), row.whenGood) << "REG_EXPAND_SZ";
         }
-        for (const Stored& stored : WrongTypes(row)) {
+        for (const Stored& stored : WrongTypes(row))
+        {
             ASSERT_TRUE(testreg::SetRaw(row.root, row.path.c_str(), row.value, stored.type, stored.bytes.data(),
                                         static_cast<DWORD>(stored.bytes.size())));
             EXPECT_EQ(row.observe(), row.whenIgnored) << stored.name;

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace
-{
+namespace {
 const wchar_t kKey[] = L"SOFTWARE\\Quorl\\Tests\\Values";
 constexpr DWORD kDefault = 0x5A5A;
 
@@ -19,8 +18,7 @@ class RegistryValues : public testreg::UserKeyFixture {};
 TEST_F(RegistryValues, ReadGivesTheDefaultForAnythingButAFourByteDword)
 {
     const std::uint64_t eight = 0x0000000100000007ull;
-    const struct
-    {
+    const struct {
         const char* name;
         DWORD type;
         std::string bytes;

@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 const wchar_t kProbeKey[] = L"System\\CurrentControlSet";
 
 std::optional<std::wstring> ReadString(HKEY root, const wchar_t* path, const wchar_t* name)
@@ -27,8 +26,7 @@ std::optional<std::wstring> ReadString(HKEY root, const wchar_t* path, const wch
     return std::wstring(buffer);
 }
 
-class SmallUtilities : public ::testing::Test
-{
+class SmallUtilities : public ::testing::Test {
 protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
@@ -85,25 +83,24 @@ TEST_F(SmallUtilities, CipherWithoutKeyTakesTheDefaultKeySetting)
     EXPECT_EQ(run(nullptr, 5), builtIn);
 
     const std::wstring deployed = L"a deployment's own key";
-    ASSERT_TRUE(testreg::SetString(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath,
-                                   kDefaultCipherKeySetting.valueName, deployed));
+    ASSERT_TRUE(
+        testreg::SetString(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath, kDefaultCipherKeySetting.valueName, deployed));
     EXPECT_EQ(run(L"ignored", 0), EncipheredWith(original, deployed));
 
     const std::wstring longest(kDefaultCipherKeySetting.maxLength, L'k');
-    ASSERT_TRUE(testreg::SetString(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath,
-                                   kDefaultCipherKeySetting.valueName, longest));
+    ASSERT_TRUE(
+        testreg::SetString(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath, kDefaultCipherKeySetting.valueName, longest));
     EXPECT_EQ(run(L"ignored", 0), EncipheredWith(original, longest));
 
     // A value that is too long, empty or of another type is no key: the built-in one counts.
     for (const std::wstring& unusable : {longest + L"k", std::wstring(5000, L'k'), std::wstring()})
     {
-        ASSERT_TRUE(testreg::SetString(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath,
-                                       kDefaultCipherKeySetting.valueName, unusable));
+        ASSERT_TRUE(testreg::SetString(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath, kDefaultCipherKeySetting.valueName,
+                                       unusable));
         EXPECT_EQ(run(L"ignored", 0), builtIn) << "length " << unusable.size();
     }
     testreg::DeleteValue(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath, kDefaultCipherKeySetting.valueName);
-    ASSERT_TRUE(testreg::SetDword(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath,
-                                  kDefaultCipherKeySetting.valueName, 42));
+    ASSERT_TRUE(testreg::SetDword(HKEY_LOCAL_MACHINE, kSharedSettingsKeyPath, kDefaultCipherKeySetting.valueName, 42));
     EXPECT_EQ(run(L"ignored", 0), builtIn);
 }
 

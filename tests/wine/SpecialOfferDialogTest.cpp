@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 using offerui::DialogView;
 using offerui::Driver;
 using offerui::Range;
@@ -38,9 +37,9 @@ const wchar_t kProductShown[] = L"Vexo \u2039B\u203ALite\u2039/B\u203A";
 std::string Narrow(const std::wstring& text)
 {
     std::string out(text.size() * 4 + 1, '\0');
-    out.resize(static_cast<std::size_t>(::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                                              out.data(), static_cast<int>(out.size()), nullptr,
-                                                              nullptr)));
+    out.resize(
+        static_cast<std::size_t>(::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                       out.data(), static_cast<int>(out.size()), nullptr, nullptr)));
     return out;
 }
 
@@ -83,8 +82,7 @@ const wchar_t kBodyLimited[] =
     L"Now</B>!";
 
 /// One offer row as its dialog shows it (the clock is past the end of every discount).
-struct RowCase
-{
+struct RowCase {
     long id;
     POINT titleOrigin; // in dialog units: tells the template
     const wchar_t* caption;
@@ -113,10 +111,12 @@ const RowCase& Row(long id)
     return kRows[0];
 }
 
-BSTR Code(const wchar_t* text) { return ::SysAllocString(text); }
-
-class SpecialOfferDialog : public ::testing::Test
+BSTR Code(const wchar_t* text)
 {
+    return ::SysAllocString(text);
+}
+
+class SpecialOfferDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -177,7 +177,8 @@ void ExpectRow(const DialogView& view, const RowCase& row, const std::wstring& l
     EXPECT_EQ(view.boldRanges, expected.bold);
     EXPECT_EQ(view.footer, In(language, row.footer));
     EXPECT_EQ(view.checkBoxVisible, row.checkBox);
-    if (row.checkBox) {
+    if (row.checkBox)
+    {
         EXPECT_FALSE(view.checkBoxChecked);
         EXPECT_EQ(view.checkBoxText, In(language, L"&Never show this message again"));
     }
@@ -192,7 +193,8 @@ void ExpectRow(const DialogView& view, const RowCase& row, const std::wstring& l
 
 TEST_F(SpecialOfferDialog, EveryRowShowsItsTextsInEnglish)
 {
-    for (const RowCase& row : kRows) {
+    for (const RowCase& row : kRows)
+    {
         SCOPED_TRACE("offer " + std::to_string(row.id));
         DialogView view;
         long result = 0;
@@ -222,8 +224,10 @@ TEST_F(SpecialOfferDialog, EveryRowShowsItsTextsInEnglish)
 
 TEST_F(SpecialOfferDialog, RowsShowTheirTranslations)
 {
-    for (const wchar_t* language : {L"DEU", L"JPN", L"ENG"}) {
-        for (long id : {1L, 21L, 100L}) {
+    for (const wchar_t* language : {L"DEU", L"JPN", L"ENG"})
+    {
+        for (long id : {1L, 21L, 100L})
+        {
             SCOPED_TRACE("offer " + std::to_string(id) + " in " + Narrow(language));
             DialogView view;
             long result = 0;
@@ -235,8 +239,7 @@ TEST_F(SpecialOfferDialog, RowsShowTheirTranslations)
 
 TEST_F(SpecialOfferDialog, CloseEscapeAndSystemCloseGiveCancel)
 {
-    const struct
-    {
+    const struct {
         const char* how;
         offerui::Action action;
     } cases[] = {
@@ -245,7 +248,8 @@ TEST_F(SpecialOfferDialog, CloseEscapeAndSystemCloseGiveCancel)
         {"system close", [](HWND dialog) { ::PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
     };
     launch::Stub upgrade{L"VexoUpgrade.exe"};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.how);
         DialogView view;
         long result = 0;
@@ -259,8 +263,7 @@ TEST_F(SpecialOfferDialog, CloseEscapeAndSystemCloseGiveCancel)
 
 TEST_F(SpecialOfferDialog, BuyNowStartsTheUpgradeProgramBesideTheModule)
 {
-    const struct
-    {
+    const struct {
         long id;
         const wchar_t* code;
         const char* how;
@@ -272,7 +275,8 @@ TEST_F(SpecialOfferDialog, BuyNowStartsTheUpgradeProgramBesideTheModule)
         {500, L"BO101", "Buy Now", [](HWND dialog) { offerui::Click(dialog, offerui::kBuy); }},
     };
     launch::Stub upgrade{L"VexoUpgrade.exe"};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE("offer " + std::to_string(c.id) + " by " + c.how);
         DialogView view;
         long result = 0;
@@ -294,7 +298,9 @@ TEST_F(SpecialOfferDialog, BuyNowOfTheExitOfferOpensTheSignedOfferUrl)
                                         L"\"" + browser.Path() + L"\" \"%1\""));
     DialogView view;
     long result = 0;
-    EXPECT_EQ(Show(1, L"ENG", [](HWND dialog) { offerui::Click(dialog, offerui::kBuy); }, &view, &result), S_OK);
+    EXPECT_EQ(Show(
+                  1, L"ENG", [](HWND dialog) { offerui::Click(dialog, offerui::kBuy); }, &view, &result),
+              S_OK);
     EXPECT_EQ(result, IDOK);
     const auto opened = browser.Wait();
     ASSERT_TRUE(opened.has_value()) << "no browser was started";
@@ -328,7 +334,8 @@ TEST_F(SpecialOfferDialog, CheckBoxWritesItsStateAtEveryClick)
     EXPECT_EQ(Show(
                   21, L"ENG",
                   [&](HWND dialog) {
-                      for (int click = 0; click < 3; ++click) {
+                      for (int click = 0; click < 3; ++click)
+                      {
                           offerui::ClickAndWait(dialog, offerui::kCheckBox);
                           stored.push_back(readValue());
                       }
@@ -403,18 +410,18 @@ TEST_F(SpecialOfferDialog, OffersWithoutTheBoxIgnoreTheStore)
 
 TEST_F(SpecialOfferDialog, RequestsWithoutADialog)
 {
-    const struct
-    {
+    const struct {
         long id;
         HRESULT hr;
         long result;
     } cases[] = {
-        {50, S_OK, -1},  // a row without template: no window can be made
+        {50, S_OK, -1}, // a row without template: no window can be made
         {200, S_OK, -1},
         {7, E_INVALIDARG, 12345}, // unknown: nothing is written
         {-1, E_INVALIDARG, 12345},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE("offer " + std::to_string(c.id));
         DialogView view;
         long result = 12345;
@@ -428,7 +435,8 @@ TEST_F(SpecialOfferDialog, RequestsWithoutADialog)
 TEST_F(SpecialOfferDialog, NullResultAndMissingParentStillShowTheDialog)
 {
     // No parent, and a handle that names no window: the dialog shows without that owner.
-    for (const HWND parent : {HWND(nullptr), reinterpret_cast<HWND>(static_cast<INT_PTR>(0x7FFF0010))}) {
+    for (const HWND parent : {HWND(nullptr), reinterpret_cast<HWND>(static_cast<INT_PTR>(0x7FFF0010))})
+    {
         SCOPED_TRACE(parent == nullptr ? "no parent" : "not a window");
         Driver driver(CloseButton);
         BSTR code = Code(L"ENG");
@@ -436,7 +444,8 @@ TEST_F(SpecialOfferDialog, NullResultAndMissingParentStillShowTheDialog)
         ::SysFreeString(code);
         const DialogView& view = driver.Finish();
         EXPECT_TRUE(view.shown);
-        if (parent != nullptr) {
+        if (parent != nullptr)
+        {
             EXPECT_NE(view.owner, parent);
         }
     }
@@ -444,8 +453,7 @@ TEST_F(SpecialOfferDialog, NullResultAndMissingParentStillShowTheDialog)
 
 TEST_F(SpecialOfferDialog, PictureBandAndFontsLookAsDesigned)
 {
-    struct Look
-    {
+    struct Look {
         COLORREF pictureCorner = 0, whiteStrip = 0, band = 0;
         LOGFONTW title = {}, footer = {};
         int pixelsPerInch = 0;
@@ -490,12 +498,12 @@ TEST_F(SpecialOfferDialog, PictureBandAndFontsLookAsDesigned)
 TEST_F(SpecialOfferDialog, IsOfferAllowedChecksItsArguments)
 {
     EXPECT_EQ(m_offer->IsOfferAllowed(21, nullptr), E_INVALIDARG);
-    const struct
-    {
+    const struct {
         long id;
         BOOL allowed;
     } cases[] = {{1, TRUE}, {21, TRUE}, {50, TRUE}, {7, FALSE}, {-1, FALSE}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         BOOL allowed = 2;
         EXPECT_EQ(m_offer->IsOfferAllowed(c.id, &allowed), S_OK);
         EXPECT_EQ(allowed, c.allowed) << "offer " << c.id;

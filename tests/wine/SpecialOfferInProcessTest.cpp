@@ -15,8 +15,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 class SpecialOfferInProcess : public testreg::UserKeyFixture {};
 } // namespace
 
@@ -25,8 +24,8 @@ TEST_F(SpecialOfferInProcess, MissingFeaturesFillTheBodyInTheOrderAdded)
     CDlgSpecialOffer dialog(100, nullptr);
     ASSERT_EQ(dialog.GetInitResult(), S_OK);
     dialog.AddMissingFeature("Spell check");
-    dialog.AddMissingFeature(nullptr);            // a missing name counts as empty
-    dialog.AddMissingFeature("Themes <B>2</B>");  // cannot add mark-up
+    dialog.AddMissingFeature(nullptr);           // a missing name counts as empty
+    dialog.AddMissingFeature("Themes <B>2</B>"); // cannot add mark-up
     const std::wstring expected =
         L"For Spell check, , Themes \u2039B\u203A2\u2039/B\u203A and many more features of the complete suite, "
         L"Upgrade to the full version of Vexo and receive a special discount on the retail price.";
@@ -43,8 +42,7 @@ TEST_F(SpecialOfferInProcess, MissingFeaturesFillTheBodyInTheOrderAdded)
 
 TEST_F(SpecialOfferInProcess, TextsWithoutAWindow)
 {
-    const struct
-    {
+    const struct {
         long id;
         UINT text, alternative;
         const wchar_t* expected;
@@ -65,7 +63,8 @@ TEST_F(SpecialOfferInProcess, TextsWithoutAWindow)
          L"Thank you for using the  version. Buy online now the newest full version of Vexo, the all-in-one suite "
          L"for your everyday work and get a special discount.*"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE("offer " + std::to_string(c.id) + " text " + std::to_string(c.text));
         const CDlgSpecialOffer dialog(c.id, nullptr);
         EXPECT_EQ(dialog.ExpandOfferText(c.text, c.alternative).GetStdString(), c.expected);
@@ -100,15 +99,15 @@ TEST_F(SpecialOfferInProcess, BuyNowKeepsTheCommandLineItStarted)
 // template and buttons it had and however it was closed.
 TEST_F(SpecialOfferInProcess, NoGdiObjectIsLeftAfterTheDialogCloses)
 {
-    const struct
-    {
+    const struct {
         long id;
         int button;
     } cases[] = {{1, offerui::kClose}, {21, offerui::kClose}, {100, offerui::kClose}};
     // The pictures load from the resource module, as they do from the DLL.
     const HINSTANCE resources = AfxGetResourceHandle();
     AfxSetResourceHandle(::GetModuleHandleW(nullptr));
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE("offer " + std::to_string(c.id));
         const long before = framework::GetHeldGdiObjectCount();
         long whileShown = 0;

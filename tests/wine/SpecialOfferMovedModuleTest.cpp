@@ -14,8 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace
-{
+namespace {
 const wchar_t kQuorlKey[] = L"SOFTWARE\\Quorl";
 
 /// The folder and file name the module is copied to, from BRENTHAX_MODULE_COPY ("folder|name").
@@ -28,8 +27,7 @@ std::pair<std::wstring, std::wstring> CopyPlace()
     return {place.substr(0, bar), place.substr(bar + 1)};
 }
 
-class MovedModule : public ::testing::Test
-{
+class MovedModule : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -60,8 +58,8 @@ protected:
     ISpecialOffer* CreateOffer()
     {
         using GetClassObject = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-        const auto getClassObject = reinterpret_cast<GetClassObject>(
-            reinterpret_cast<void*>(::GetProcAddress(m_library, "DllGetClassObject")));
+        const auto getClassObject =
+            reinterpret_cast<GetClassObject>(reinterpret_cast<void*>(::GetProcAddress(m_library, "DllGetClassObject")));
         IClassFactory* factory = nullptr;
         if (getClassObject == nullptr ||
             FAILED(getClassObject(CLSID_SpecialOffer, IID_IClassFactory, reinterpret_cast<void**>(&factory))))

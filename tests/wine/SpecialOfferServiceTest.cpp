@@ -37,8 +37,7 @@ DWORD Counter(const wchar_t* name, DWORD missing = 0xDEADBEEF)
 {
     DWORD value = 0;
     DWORD size = sizeof(value);
-    return ::RegGetValueW(HKEY_CURRENT_USER, kCounters, name, RRF_RT_REG_DWORD, nullptr, &value, &size) ==
-                   ERROR_SUCCESS
+    return ::RegGetValueW(HKEY_CURRENT_USER, kCounters, name, RRF_RT_REG_DWORD, nullptr, &value, &size) == ERROR_SUCCESS
                ? value
                : missing;
 }
@@ -68,7 +67,8 @@ public:
     }
     ~Host()
     {
-        if (m_started) {
+        if (m_started)
+        {
             if (::WaitForSingleObject(m_process.hProcess, 0) != WAIT_OBJECT_0)
                 ::TerminateProcess(m_process.hProcess, 1);
             ::CloseHandle(m_process.hProcess);
@@ -82,7 +82,8 @@ public:
     Lines Finish()
     {
         EXPECT_TRUE(m_started);
-        if (!m_started || ::WaitForSingleObject(m_process.hProcess, 60000) != WAIT_OBJECT_0) {
+        if (!m_started || ::WaitForSingleObject(m_process.hProcess, 60000) != WAIT_OBJECT_0)
+        {
             ADD_FAILURE() << "the host did not end";
             return {};
         }
@@ -155,8 +156,8 @@ TEST_F(SpecialOfferService, StartWithoutEnableOrProviderAndTheFirstRun)
     EXPECT_EQ(Counter(L"TrayStarts"), 0xDEADBEEFu);
 
     testpolicy::RemoveTestProvider();
-    EXPECT_EQ(RunHost({L"init:0:ENG:1", L"exit"}), (Lines{kCreated, std::string("init ") + kFail,
-                                                      std::string("exit ") + kFail}));
+    EXPECT_EQ(RunHost({L"init:0:ENG:1", L"exit"}),
+              (Lines{kCreated, std::string("init ") + kFail, std::string("exit ") + kFail}));
 }
 
 TEST_F(SpecialOfferService, TrayOfferAfterThirtyDaysAlternatesItsOffers)
@@ -167,7 +168,8 @@ TEST_F(SpecialOfferService, TrayOfferAfterThirtyDaysAlternatesItsOffers)
         DWORD newStarts;
         const wchar_t* neverShowValue;
     } cases[] = {{0, 1, L"SoDlg4"}, {1, 2, L"SoDlg5"}, {1000, 1, L"SoDlg4"}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.storedStarts);
         testreg::DeleteTree(HKEY_CURRENT_USER, testreg::kQuorlKeyPath);
         TrayOfferDue();
@@ -199,10 +201,12 @@ TEST_F(SpecialOfferService, NoTrayOfferWhenRefusedDisabledOrTooEarly)
     const Case cases[] = {
         {"offer 22 never again",
          [] { ASSERT_TRUE(testreg::SetDword(HKEY_CURRENT_USER, kNeverShowAgain, L"SoDlg5", 1)); }},
-        {"display time 0", [] { ASSERT_TRUE(testreg::SetDword(HKEY_LOCAL_MACHINE, kMachineShared, L"TrayIconTime", 0)); }},
+        {"display time 0",
+         [] { ASSERT_TRUE(testreg::SetDword(HKEY_LOCAL_MACHINE, kMachineShared, L"TrayIconTime", 0)); }},
         {"29 days", [] { SetCounter(L"TrayTime", Now() - 29 * kDay); }},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         testreg::DeleteTree(HKEY_CURRENT_USER, testreg::kQuorlKeyPath);
         testreg::DeleteValue(HKEY_LOCAL_MACHINE, kMachineShared, L"TrayIconTime");
@@ -242,8 +246,8 @@ TEST_F(SpecialOfferService, SharedFlagsReachEveryProcess)
     const std::wstring done = launch::BesideTests(L"offer_host_done.flag");
     ::DeleteFileW(ready.c_str());
     ::DeleteFileW(done.c_str());
-    Host starter({L"init:0:ENG:1", L"tray", L"active", L"signal:" + ready, L"wait:" + done, L"exit", L"active",
-                  L"active-null"});
+    Host starter(
+        {L"init:0:ENG:1", L"tray", L"active", L"signal:" + ready, L"wait:" + done, L"exit", L"active", L"active-null"});
     for (int i = 0; i < 300 && ::GetFileAttributesW(ready.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
         ::Sleep(50);
     // The other process sees the running tray offer (though its time is due), and its switch
@@ -277,7 +281,8 @@ TEST_F(SpecialOfferService, ExitOfferAtEverySixthExitOwnedByTheVisibleHostWindow
         {6, 7, "exit 00000001 no dialog enabled-after 1"},
         {8000, 1, "exit 00000001 no dialog enabled-after 1"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.stored);
         ExitOfferWanted();
         SetCounter(L"AppStarts", c.stored);
@@ -290,9 +295,9 @@ TEST_F(SpecialOfferService, ExitOfferAtEverySixthExitOwnedByTheVisibleHostWindow
 TEST_F(SpecialOfferService, ReleasingTheObjectEndsTheTrayOfferAndTheModuleMayUnload)
 {
     TrayOfferDue();
-    EXPECT_EQ(RunHost({L"init:0:ENG:1", L"tray", L"release", L"tray-gone", L"unload"}),
-              (Lines{kCreated, "init 00000000", "tray 1", "released", "tray-gone window 1 dialog 1 icon 1",
-                     "can unload 1"}));
+    EXPECT_EQ(
+        RunHost({L"init:0:ENG:1", L"tray", L"release", L"tray-gone", L"unload"}),
+        (Lines{kCreated, "init 00000000", "tray 1", "released", "tray-gone window 1 dialog 1 icon 1", "can unload 1"}));
 }
 
-}  // namespace
+} // namespace

@@ -10,13 +10,11 @@
 #include <cstdint>
 #include <string>
 
-namespace
-{
+namespace {
 class SpecialOfferRules : public testreg::UserKeyFixture {};
 
 // The ways the never-show-again value of an offer can be stored.
-enum class Stored
-{
+enum class Stored {
     NoKey,
     NoValue,
     Dword,
@@ -36,8 +34,7 @@ void Store(const wchar_t* valueName, Stored how, DWORD number)
         ASSERT_TRUE(testreg::SetDword(HKEY_CURRENT_USER, kNeverShowAgainKeyPath, valueName, number));
         break;
     case Stored::String:
-        ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, kNeverShowAgainKeyPath, valueName,
-                                       std::to_wstring(number)));
+        ASSERT_TRUE(testreg::SetString(HKEY_CURRENT_USER, kNeverShowAgainKeyPath, valueName, std::to_wstring(number)));
         break;
     }
 }
@@ -47,8 +44,7 @@ TEST_F(SpecialOfferRules, ValidateKnowsEveryRowAndNothingElse)
 {
     for (const SpecialOfferInfo& row : SpecialOfferTable)
         EXPECT_EQ(ValidateSpecialOfferId(row.id), S_OK) << row.id;
-    const struct
-    {
+    const struct {
         LONG id;
         HRESULT expected;
     } cases[] = {{-1, E_FAIL}, {7, E_FAIL}, {0, E_FAIL}, {999, E_FAIL}, {50, S_OK}, {100, S_OK}};
@@ -58,8 +54,7 @@ TEST_F(SpecialOfferRules, ValidateKnowsEveryRowAndNothingElse)
 
 TEST_F(SpecialOfferRules, NeverShowAgainValueDecidesOnlyForRowsThatAllowIt)
 {
-    const struct
-    {
+    const struct {
         LONG id;
         const wchar_t* valueName; // of the store, for the set-up
         Stored how;
@@ -72,7 +67,7 @@ TEST_F(SpecialOfferRules, NeverShowAgainValueDecidesOnlyForRowsThatAllowIt)
         {21, L"SoDlg4", Stored::NoValue, 0, TRUE},
         {21, L"SoDlg4", Stored::NoKey, 0, TRUE},
         {21, L"SoDlg4", Stored::String, 1, TRUE},
-        {21, L"SoDlg5", Stored::Dword, 1, TRUE},  // another offer's value
+        {21, L"SoDlg5", Stored::Dword, 1, TRUE}, // another offer's value
         {22, L"SoDlg5", Stored::Dword, 1, FALSE},
         {23, L"SoDlg6", Stored::Dword, 1, FALSE},
         {23, L"SoDlg4", Stored::Dword, 1, TRUE},
@@ -97,8 +92,7 @@ TEST_F(SpecialOfferRules, RowsWithoutTheCheckBoxIgnoreEveryStoredValue)
     {
         if (row.neverShowAgainValue != nullptr)
         {
-            ASSERT_TRUE(testreg::SetDword(HKEY_CURRENT_USER, kNeverShowAgainKeyPath,
-                                          row.neverShowAgainValue, 1));
+            ASSERT_TRUE(testreg::SetDword(HKEY_CURRENT_USER, kNeverShowAgainKeyPath, row.neverShowAgainValue, 1));
         }
     }
     for (const SpecialOfferInfo& row : SpecialOfferTable)

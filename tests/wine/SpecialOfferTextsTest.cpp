@@ -11,13 +11,11 @@
 #include <string>
 #include <type_traits>
 
-namespace
-{
+namespace {
 using Library = UniqueLibrary;
 
 // The module's own string table, read from the built DLL beside the tests.
-class SpecialOfferTexts : public ::testing::Test
-{
+class SpecialOfferTexts : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -59,8 +57,7 @@ TEST_F(SpecialOfferTexts, EveryTextOfTheTableIsInTheModule)
 
 TEST_F(SpecialOfferTexts, TextsKeepTheirLineBreaksMarkUpAndFormatItems)
 {
-    const struct
-    {
+    const struct {
         UINT id;
         const wchar_t* expected; // the whole text, or its end
         bool whole;

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr UINT kCallback = WM_APP + 10;
-constexpr UINT kIconId = IDI_FRAME_A;  // the id of the icon's context menu too
+constexpr UINT kIconId = IDI_FRAME_A; // the id of the icon's context menu too
 constexpr UINT kIconWithoutMenu = 7;
 
 // One call of the shell, as the class made it.
@@ -26,14 +26,17 @@ struct ShellCall {
 };
 
 std::vector<ShellCall> g_calls;
-int g_failAdds = 0;  // the next so many NIM_ADDs fail without reaching the shell
+int g_failAdds = 0; // the next so many NIM_ADDs fail without reaching the shell
 
 BOOL WINAPI RecordingShell(DWORD message, PNOTIFYICONDATAW data)
 {
     ShellCall call{message, *data, FALSE};
-    if (message == NIM_ADD && g_failAdds > 0) {
+    if (message == NIM_ADD && g_failAdds > 0)
+    {
         --g_failAdds;
-    } else {
+    }
+    else
+    {
         call.result = ::Shell_NotifyIconW(message, data);
     }
     g_calls.push_back(call);
@@ -105,10 +108,10 @@ protected:
     {
         ASSERT_NE(trayprobe::TrayWindow(), nullptr) << "no tray: Wine's tray shows once a first icon is added";
         m_iconsBefore = trayprobe::VisibleIcons().size();
-        m_a = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_FRAME_A), IMAGE_ICON,
-                                              16, 16, LR_SHARED));
-        m_b = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_FRAME_B), IMAGE_ICON,
-                                              16, 16, LR_SHARED));
+        m_a = static_cast<HICON>(
+            ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_FRAME_A), IMAGE_ICON, 16, 16, LR_SHARED));
+        m_b = static_cast<HICON>(
+            ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_FRAME_B), IMAGE_ICON, 16, 16, LR_SHARED));
         ASSERT_NE(m_a, nullptr);
         ASSERT_NE(m_b, nullptr);
         SetTrayShellCall(RecordingShell);
@@ -121,10 +124,7 @@ protected:
         trayprobe::Pump(50);
     }
     std::size_t NewIcons() const { return trayprobe::VisibleIcons().size() - m_iconsBefore; }
-    bool Registered(const CSystemTray& tray, UINT id = kIconId) const
-    {
-        return trayprobe::Registered(tray.m_hWnd, id);
-    }
+    bool Registered(const CSystemTray& tray, UINT id = kIconId) const { return trayprobe::Registered(tray.m_hWnd, id); }
 
     CWinApp m_app{L"SystemTrayTest"};
     HICON m_a = nullptr;
@@ -196,7 +196,8 @@ TEST_F(SystemTrayTest, BalloonShowsInTheTrayAndIsNotSentAgain)
 
 TEST_F(SystemTrayTest, ClicksReachTheParentElseTheTraysOwnHandler)
 {
-    for (const bool withParent : {true, false}) {
+    for (const bool withParent : {true, false})
+    {
         SCOPED_TRACE(withParent ? "parent" : "no parent");
         RecordingWnd parent;
         ASSERT_TRUE(parent.Make());
@@ -208,12 +209,15 @@ TEST_F(SystemTrayTest, ClicksReachTheParentElseTheTraysOwnHandler)
         ::PostMessageW(icon, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
         EXPECT_TRUE(trayprobe::PumpUntil(
             [&] { return (withParent ? parent.messages.size() : tray.notifications.size()) > 0; }));
-        if (withParent) {
+        if (withParent)
+        {
             ASSERT_FALSE(parent.messages.empty());
             EXPECT_EQ(parent.messages[0].wParam, kIconId);
             EXPECT_EQ(LOWORD(parent.messages[0].lParam), WM_LBUTTONDOWN);
             EXPECT_TRUE(tray.notifications.empty());
-        } else {
+        }
+        else
+        {
             ASSERT_FALSE(tray.notifications.empty());
             EXPECT_EQ(tray.notifications[0].first, kIconId);
             EXPECT_EQ(LOWORD(tray.notifications[0].second), WM_LBUTTONDOWN);
@@ -242,7 +246,8 @@ TEST_F(SystemTrayTest, AnimationAlternatesTheListAndStopPutsTheFirstIconBack)
     const HICON b = static_cast<HICON>(
         ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_FRAME_B), IMAGE_ICON, 16, 16, LR_SHARED));
     const HICON expected[] = {b, a, b};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         EXPECT_EQ(steps[i].data.uFlags, UINT(NIF_ICON)) << i;
         EXPECT_EQ(steps[i].data.hIcon, expected[i]) << i;
         EXPECT_TRUE(steps[i].result) << i;
@@ -258,12 +263,14 @@ TEST_F(SystemTrayTest, AnimationAlternatesTheListAndStopPutsTheFirstIconBack)
 
 TEST_F(SystemTrayTest, TaskbarRestartBringsBackAVisibleIconOnly)
 {
-    for (const bool hidden : {false, true}) {
+    for (const bool hidden : {false, true})
+    {
         SCOPED_TRACE(hidden ? "hidden" : "visible");
         CSystemTray tray;
         ASSERT_TRUE(tray.Create(nullptr, kCallback, L"Tip", m_a, kIconId, FALSE, L"Balloon"));
         const UINT creationFlags = CallsOf(NIM_ADD).back().data.uFlags;
-        if (hidden) {
+        if (hidden)
+        {
             ASSERT_TRUE(tray.HideIcon());
         }
         // The shell loses the icon behind the class's back, as when the taskbar restarts.
@@ -275,10 +282,13 @@ TEST_F(SystemTrayTest, TaskbarRestartBringsBackAVisibleIconOnly)
         g_calls.clear();
         tray.SendMessage(GetTaskbarCreatedMessage(), 0, 0);
         const auto adds = CallsOf(NIM_ADD);
-        if (hidden) {
+        if (hidden)
+        {
             EXPECT_TRUE(adds.empty());
             EXPECT_FALSE(Registered(tray));
-        } else {
+        }
+        else
+        {
             ASSERT_EQ(adds.size(), 1u);
             EXPECT_EQ(adds[0].data.uFlags, creationFlags);
             EXPECT_EQ(adds[0].data.szInfo[0], L'\0') << "the balloon came back";
@@ -410,14 +420,15 @@ TEST_F(SystemTrayTest, ContextMenuAndDoubleClickUseTheDefaultItem)
         UINT item;
         BOOL byPosition;
         LRESULT result;
-        UINT command;  // 0: nothing posted
+        UINT command; // 0: nothing posted
     };
     const Case cases[] = {
         {"by command id", kIconId, ID_TRAY_EXIT, FALSE, 1, ID_TRAY_EXIT},
         {"by position", kIconId, 0, TRUE, 1, ID_TRAY_OPEN},
         {"no menu", kIconWithoutMenu, 0, TRUE, 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         ProbeTray tray;
         tray.forward = true;
@@ -428,7 +439,8 @@ TEST_F(SystemTrayTest, ContextMenuAndDoubleClickUseTheDefaultItem)
         ProbeTray::s_menuShown = false;
 
         EXPECT_EQ(tray.SendMessage(kCallback, c.iconId, WM_RBUTTONUP), c.result);
-        if (c.result != 0) {
+        if (c.result != 0)
+        {
             EXPECT_TRUE(ProbeTray::s_menuShown);
             EXPECT_EQ(tray.menuDefault, c.byPosition ? c.command : c.item);
         }
@@ -436,10 +448,13 @@ TEST_F(SystemTrayTest, ContextMenuAndDoubleClickUseTheDefaultItem)
         target.messages.clear();
         EXPECT_EQ(tray.SendMessage(kCallback, c.iconId, WM_LBUTTONDBLCLK), c.result);
         trayprobe::Pump(50);
-        if (c.command != 0) {
+        if (c.command != 0)
+        {
             ASSERT_EQ(target.messages.size(), 1u);
             EXPECT_EQ(target.messages[0].wParam, c.command);
-        } else {
+        }
+        else
+        {
             EXPECT_TRUE(target.messages.empty());
         }
         // Another icon's message is not this one's.
@@ -481,4 +496,4 @@ TEST(SystemTrayWindows, MinimiseTakesAWindowIntoTheTrayAndMaximiseBringsItBack)
     CSystemTray::MaximiseFromTray(&window, FALSE);
 }
 
-}  // namespace
+} // namespace

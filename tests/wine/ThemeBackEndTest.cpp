@@ -64,7 +64,8 @@ using UniqueTheme = std::unique_ptr<std::remove_pointer_t<HTHEME>, HThemeCloser>
 HIMAGELIST SolidImages(std::initializer_list<COLORREF> colours)
 {
     HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 1);
-    for (COLORREF colour : colours) {
+    for (COLORREF colour : colours)
+    {
         Canvas image(16, 16);
         image.Fill(colour);
         HBITMAP bitmap = ::CreateCompatibleBitmap(image.dc(), 16, 16);
@@ -79,7 +80,7 @@ HIMAGELIST SolidImages(std::initializer_list<COLORREF> colours)
     return list;
 }
 
-}  // namespace
+} // namespace
 
 // ---- the library-backed back-end ----
 
@@ -111,7 +112,7 @@ TEST(UxThemeApi, DrawerChoiceFollowsWindowEntriesAndClassTable)
     UxThemeEntries noActiveQuery = all;
     noActiveQuery.isThemeActive = nullptr;
 
-    TestWindow plain;  // a button of the classic control library: no theme of its own
+    TestWindow plain; // a button of the classic control library: no theme of its own
     TestWindow themed;
     ASSERT_NE(plain.get(), nullptr);
     UniqueTheme own(Library().openThemeData(themed.get(), L"Button"));
@@ -140,18 +141,23 @@ TEST(UxThemeApi, DrawerChoiceFollowsWindowEntriesAndClassTable)
         {"no IsThemeActive: not active", &noActiveQuery, themed.get(), kThemeClassPushButton, false, 0},
         {"no IsThemeActive, no window", &noActiveQuery, nullptr, kThemeClassPushButton, true, 1},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CUxThemeApi api(nullptr, *c.entries);
         const std::unique_ptr<CThemeDrawer> drawer = api.CreateDrawer(c.window, c.classId);
         ASSERT_NE(drawer, nullptr) << c.name;
         EXPECT_EQ(drawer->IsThemed(c.window) != FALSE, c.themedDrawer) << c.name;
-        if (auto* ux = dynamic_cast<CUxThemeDrawer*>(drawer.get())) {
+        if (auto* ux = dynamic_cast<CUxThemeDrawer*>(drawer.get()))
+        {
             EXPECT_TRUE(c.themedDrawer) << c.name;
             EXPECT_EQ(ux->GetPartId(), c.part) << c.name;
-            if (c.window == themed.get()) {
+            if (c.window == themed.get())
+            {
                 EXPECT_EQ(ux->GetTheme(), own.get()) << c.name << ": the window's own handle is reused";
             }
-        } else {
+        }
+        else
+        {
             auto* classic = dynamic_cast<CClassicThemeDrawer*>(drawer.get());
             ASSERT_NE(classic, nullptr) << c.name;
             EXPECT_EQ(classic->GetClassId(), c.classId) << c.name;
@@ -208,7 +214,8 @@ TEST(UxThemeDrawer, ClosesTheHandlesItOpensAndNoneOfTheWindows)
         {"no window", nullptr, 1},
         {"window with its own theme", themed.get(), 0},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         g_opened = 0;
         g_closed = 0;
         {
@@ -235,7 +242,8 @@ TEST(UxThemeDrawer, DrawStatesReachTheLibraryAsMappedStates)
 
     const auto drawer = api->CreateDrawer(nullptr, kThemeClassPushButton);
     ASSERT_TRUE(drawer->IsThemed(nullptr));
-    for (int drawState : {0, 1, 2, 3, 4, 5, 10, 13}) {
+    for (int drawState : {0, 1, 2, 3, 4, 5, 10, 13})
+    {
         EXPECT_EQ(DrawerBackground(*drawer, drawState),
                   LibraryBackground(theme.get(), 1, ThemeStateForDrawState(drawState)))
             << "draw state " << drawState;
@@ -269,12 +277,15 @@ class BothDrawers : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        if (GetParam()) {
+        if (GetParam())
+        {
             m_ux = LoadUxThemeApi();
             ASSERT_NE(m_ux, nullptr);
             m_drawer = m_ux->CreateDrawer(nullptr, kThemeClassPushButton);
             ASSERT_TRUE(m_drawer->IsThemed(nullptr));
-        } else {
+        }
+        else
+        {
             m_drawer = CClassicThemeApi().CreateDrawer(nullptr, kThemeClassPushButton);
             ASSERT_FALSE(m_drawer->IsThemed(nullptr));
         }
@@ -309,7 +320,7 @@ TEST_P(BothDrawers, IconPicksTheDisabledImageOrTheDisabledEffect)
         const char* name;
         HIMAGELIST list;
         int drawState;
-        COLORREF centre;  // expected colour at the image's centre, kWhite: anything but red
+        COLORREF centre; // expected colour at the image's centre, kWhite: anything but red
         bool exact;
     } cases[] = {
         {"one image, normal", one, kDrawStateNormal, red, true},
@@ -318,14 +329,18 @@ TEST_P(BothDrawers, IconPicksTheDisabledImageOrTheDisabledEffect)
         {"two images, normal", two, kDrawStateNormal, red, true},
         {"two images, disabled: the second", two, kDrawStateDisabled, blue, true},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         Canvas canvas(32, 32);
         const RECT r{8, 8, 24, 24};
         EXPECT_EQ(m_drawer->PaintIcon(canvas.dc(), c.drawState, &r, c.list), 0) << c.name;
-        if (c.exact) {
+        if (c.exact)
+        {
             EXPECT_EQ(canvas.At(16, 16), c.centre) << c.name;
             EXPECT_EQ(canvas.CountOf(c.centre), 16 * 16) << c.name;
-        } else {
+        }
+        else
+        {
             EXPECT_NE(canvas.At(16, 16), red) << c.name;
         }
         EXPECT_EQ(canvas.At(4, 4), kWhite) << c.name << ": drawn outside the rectangle";
@@ -406,7 +421,8 @@ TEST(ClassicThemeDrawer, CaptionCloseIsPushedInStateTen)
 TEST(ClassicThemeDrawer, DisabledTextIsGreyAndTheDcIsRestored)
 {
     CClassicThemeDrawer drawer(kThemeClassPushButton);
-    for (int drawState : {kDrawStateNormal, kDrawStateDisabled}) {
+    for (int drawState : {kDrawStateNormal, kDrawStateDisabled})
+    {
         Canvas canvas(100, 24);
         canvas.Fill(RGB(0, 128, 0));
         ::SetTextColor(canvas.dc(), RGB(0, 0, 0));
@@ -446,7 +462,8 @@ TEST(ClassicLookChild, DrawersAreClassicForWindows)
     ASSERT_NE(api, nullptr);
     EXPECT_FALSE(api->IsThemingActive());
     TestWindow window;
-    for (int classId : {1, 2, 3, 99}) {
+    for (int classId : {1, 2, 3, 99})
+    {
         const auto drawer = api->CreateDrawer(window.get(), classId);
         ASSERT_NE(drawer, nullptr);
         EXPECT_FALSE(drawer->IsThemed(window.get())) << "class " << classId;
@@ -474,12 +491,14 @@ TEST(SharedThemeApi, MadeWithTheFirstUserAndDeletedWithTheLast)
 TEST(SharedThemeApi, UsersOnSeveralThreadsAtOnce)
 {
     ASSERT_EQ(GetSharedThemeApiUserCount(), 0);
-    CThemeApi* held = AddSharedThemeApiUser();  // keeps one instance alive through the run
+    CThemeApi* held = AddSharedThemeApiUser(); // keeps one instance alive through the run
     std::atomic<int> wrong{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) {
+    for (int t = 0; t < 4; ++t)
+    {
         threads.emplace_back([&] {
-            for (int i = 0; i < 500; ++i) {
+            for (int i = 0; i < 500; ++i)
+            {
                 if (AddSharedThemeApiUser() != held)
                     ++wrong;
                 ReleaseSharedThemeApiUser();
@@ -494,9 +513,11 @@ TEST(SharedThemeApi, UsersOnSeveralThreadsAtOnce)
 
     // Without a holder each thread's first user makes an instance and its last deletes it.
     threads.clear();
-    for (int t = 0; t < 4; ++t) {
+    for (int t = 0; t < 4; ++t)
+    {
         threads.emplace_back([&] {
-            for (int i = 0; i < 200; ++i) {
+            for (int i = 0; i < 200; ++i)
+            {
                 CThemeApi* api = AddSharedThemeApiUser();
                 if (api == nullptr || GetSharedThemeApi() != api)
                     ++wrong;

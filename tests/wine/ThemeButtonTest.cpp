@@ -68,7 +68,7 @@ public:
     ProbeButton plain;
     ProbeButton empty;
     std::map<UINT, int> clicks;
-    std::function<void(ButtonDialog&)> script;  // runs at the end of OnInitDialog
+    std::function<void(ButtonDialog&)> script; // runs at the end of OnInitDialog
 
     void DoDataExchange(CDataExchange* dx) override
     {
@@ -83,7 +83,7 @@ public:
         CDialog::OnInitDialog();
         if (script)
             script(*this);
-        return FALSE;  // the script sets the focus
+        return FALSE; // the script sets the focus
     }
 
 protected:
@@ -98,7 +98,8 @@ END_MESSAGE_MAP()
 void Pump()
 {
     MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
@@ -145,7 +146,8 @@ protected:
 RECT DifferenceBox(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width)
 {
     RECT box{INT_MAX, INT_MAX, -1, -1};
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    {
         if (a[i] == b[i])
             continue;
         const int x = static_cast<int>(i) % width;
@@ -175,7 +177,7 @@ struct ImageCase {
     int images;
 };
 
-}  // namespace
+} // namespace
 
 // ---- the class ----
 
@@ -198,8 +200,9 @@ TEST_F(ShownDialog, SetBitmapsReportsWhatItCouldLoad)
         {"missing bitmap", 999, IDB_CHECK_DISABLED, FALSE, 0},
         {"missing disabled bitmap", IDB_CHECK, 999, FALSE, 1},
     };
-    for (const auto& c : cases) {
-        dialog.install.SetBitmaps(IDB_ARROW, 0, 24, 24, kMagenta);  // an old image that must go
+    for (const auto& c : cases)
+    {
+        dialog.install.SetBitmaps(IDB_ARROW, 0, 24, 24, kMagenta); // an old image that must go
         EXPECT_EQ(dialog.install.SetBitmaps(c.image, c.disabled, 24, 24, kMagenta), c.result) << c.name;
         EXPECT_EQ(dialog.install.ImageCount(), c.images) << c.name;
     }
@@ -215,7 +218,8 @@ TEST_F(ShownDialog, SetIconsPicksTheIconsOfTheModule)
         {"missing icon", 999, IDI_DOT, FALSE, 0},
         {"missing disabled icon", IDI_DOT, 999, FALSE, 1},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(dialog.install.SetIcons(c.image, c.disabled, 24, 24), c.result) << c.name;
         EXPECT_EQ(dialog.install.ImageCount(), c.images) << c.name;
     }
@@ -277,7 +281,8 @@ TEST_F(ShownDialog, FocusRectangleSitsAQuarterOfTheShortSideInside)
     const struct {
         int width, height, inset;
     } cases[] = {{100, 10, 2}, {100, 40, 3}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         dialog.install.SetWindowPos(nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER);
         const auto plain = dialog.install.Render(0);
         const auto focused = dialog.install.Render(ODS_FOCUS);
@@ -366,10 +371,14 @@ TEST_F(ShownDialog, TheMouseMakesAThemedButtonHotAndLeavingEndsIt)
     } endings[] = {
         {"cancel mode", [&] { button.SendMessage(WM_CANCELMODE); }},
         {"deactivation", [&] { button.SendMessage(WM_ACTIVATE, WA_INACTIVE); }},
-        {"the mouse elsewhere", [&] { MouseAt(button, {-20, -20}); }},
+        {"the mouse elsewhere",
+         [&] {
+             MouseAt(button, {-20, -20});
+         }},
         {"disabling", [&] { button.EnableWindow(FALSE); }},
     };
-    for (const auto& e : endings) {
+    for (const auto& e : endings)
+    {
         button.EnableWindow(TRUE);
         MouseAt(button, Centre(button));
         ASSERT_TRUE(button.Hot()) << e.name;
@@ -403,7 +412,8 @@ TEST_F(ShownDialog, AnImmediatePaintKeepsTheFocusLook)
     const auto unfocused = button.Render(0);
     const auto screen = seen.Pixels();
     int ring = 0;
-    for (std::size_t i = 0; i < focused.size(); ++i) {
+    for (std::size_t i = 0; i < focused.size(); ++i)
+    {
         if (focused[i] == unfocused[i])
             continue;
         ++ring;
@@ -425,7 +435,8 @@ TEST_F(ShownDialog, TheDefaultMovesWithTheFocusAndButtonsStayOwnerDrawn)
     EXPECT_TRUE(dialog.buy.Default());
     EXPECT_FALSE(dialog.install.Default());
     EXPECT_NE(dialog.install.Render(0), asDefault) << "the look did not change";
-    for (ProbeButton* button : {&dialog.install, &dialog.buy}) {
+    for (ProbeButton* button : {&dialog.install, &dialog.buy})
+    {
         EXPECT_EQ(button->GetStyle() & 0xF, static_cast<DWORD>(BS_OWNERDRAW));
         const UINT code = static_cast<UINT>(button->SendMessage(WM_GETDLGCODE));
         EXPECT_EQ((code & DLGC_DEFPUSHBUTTON) != 0, button->Default());
@@ -482,7 +493,8 @@ TEST(ThemeButtonDialog, EnterSpaceAndClicksReachTheParentOnce)
         {"click", IDC_INSTALL, [](HWND b) { ::PostMessageW(b, BM_CLICK, 0, 0); }, false},
         {"click on a toggle", IDC_TOGGLE, [](HWND b) { ::PostMessageW(b, BM_CLICK, 0, 0); }, true},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         ButtonDialog dialog;
         dialog.script = [&](ButtonDialog& d) {
             HWND button = ::GetDlgItem(d.m_hWnd, static_cast<int>(c.id));
@@ -521,7 +533,7 @@ TEST(ThemeButtonDialog, ADialogOfButtonsLeavesNoGdiObjectBehind)
             d.install.SetBitmaps(IDB_CHECK, IDB_CHECK_DISABLED, 24, 24, kMagenta);
             d.buy.SetBitmap(IDB_ARROW, 24, 24, kMagenta);
             d.toggle.SetIcons(IDI_DOT, IDI_DOT, 24, 24);
-            d.buy.SetBitmap(IDB_CHECK, 24, 24, kMagenta);  // replaces the first list
+            d.buy.SetBitmap(IDB_CHECK, 24, 24, kMagenta); // replaces the first list
             d.install.EnableWindow(FALSE);
             d.UpdateWindow();
             d.buy.MakeHot();
@@ -544,14 +556,17 @@ TEST(ThemeButtonThreads, ButtonsOnTwoThreadsShareOneBackEnd)
     std::atomic<int> failures{0};
     const auto run = [&] {
         CWnd owner;
-        if (!owner.CreateEx(0, nullptr, L"Owner", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr)) {
+        if (!owner.CreateEx(0, nullptr, L"Owner", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr))
+        {
             ++failures;
             return;
         }
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 100; ++i)
+        {
             auto button = std::make_unique<ProbeButton>();
             const RECT r{0, 0, 80, 24};
-            if (!button->Create(L"Go", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, r, &owner, 1)) {
+            if (!button->Create(L"Go", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, r, &owner, 1))
+            {
                 ++failures;
                 break;
             }

@@ -18,13 +18,11 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr int kThreads = 16;
 
 /// Calls per thread on the direct objects and through the proxies. BRENTHAX_SOAK asks for the long form.
-struct Counts
-{
+struct Counts {
     int direct;
     int marshalled;
 };
@@ -35,8 +33,7 @@ Counts CallCounts()
 }
 
 /// What the threads found wrong; the first fault of each thread is kept.
-struct Faults
-{
+struct Faults {
     std::atomic<long> calls{0};
     std::atomic<long> failures{0};
     std::string first[kThreads];
@@ -65,13 +62,15 @@ void DirectCalls(int thread, int calls, IWebLink2* shared, Faults& faults)
     if (FAILED(::CoCreateInstance(CLSID_WebLink, nullptr, CLSCTX_INPROC_SERVER, IID_IWebLink2,
                                   reinterpret_cast<void**>(&own))) ||
         FAILED(::CoCreateInstance(CLSID_Brenthax, nullptr, CLSCTX_INPROC_SERVER, IID_IBrenthax,
-                                  reinterpret_cast<void**>(&center)))) {
+                                  reinterpret_cast<void**>(&center))))
+    {
         faults.Fail(thread, "objects not created");
         return;
     }
     BSTR english = ::SysAllocString(L"ENG");
     BSTR name = ::SysAllocString(L"t");
-    for (int i = 0; i < calls; ++i) {
+    for (int i = 0; i < calls; ++i)
+    {
         const long topic = thread * 100000 + i;
         long read = -1;
         if (own->SetLink(topic, english) != S_OK || own->GetLinkId(&read) != S_OK || read != topic)
@@ -101,11 +100,13 @@ void MarshalledCalls(int thread, int calls, IStream* sessionStream, IStream* off
     ISpecialOffer2* offer = nullptr;
     if (FAILED(::CoGetInterfaceAndReleaseStream(sessionStream, IID_IAdverSessionLanguage,
                                                 reinterpret_cast<void**>(&session))) ||
-        FAILED(::CoGetInterfaceAndReleaseStream(offerStream, IID_ISpecialOffer2, reinterpret_cast<void**>(&offer)))) {
+        FAILED(::CoGetInterfaceAndReleaseStream(offerStream, IID_ISpecialOffer2, reinterpret_cast<void**>(&offer))))
+    {
         faults.Fail(thread, "proxies not made");
         return;
     }
-    for (int i = 0; i < calls; ++i) {
+    for (int i = 0; i < calls; ++i)
+    {
         BSTR code = nullptr;
         if (session->GetLanguage(&code) != S_OK || code == nullptr)
             faults.Fail(thread, "session language not answered");
@@ -125,7 +126,8 @@ void MarshalledCalls(int thread, int calls, IStream* sessionStream, IStream* off
 /// Pumps the calling thread's messages until every thread has ended.
 void PumpUntilJoined(std::vector<std::thread>& threads, std::atomic<int>& running)
 {
-    while (running > 0) {
+    while (running > 0)
+    {
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
         MSG message;
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
@@ -135,8 +137,7 @@ void PumpUntilJoined(std::vector<std::thread>& threads, std::atomic<int>& runnin
         thread.join();
 }
 
-class Threads : public ::testing::Test
-{
+class Threads : public ::testing::Test {
 protected:
     void SetUp() override { testreg::DeleteTree(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl"); }
     void TearDown() override { testreg::DeleteTree(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl"); }
@@ -150,7 +151,8 @@ protected:
                   S_OK);
         // Objects of the test's apartment, made one at a time here and handed to each thread.
         std::vector<IStream*> sessionStreams(kThreads), offerStreams(kThreads);
-        for (int t = 0; t < kThreads; ++t) {
+        for (int t = 0; t < kThreads; ++t)
+        {
             IUnknown* session = nullptr;
             IUnknown* offer = nullptr;
             ASSERT_EQ(::CoCreateInstance(CLSID_AdvertisingSession, nullptr, CLSCTX_INPROC_SERVER,
@@ -207,8 +209,8 @@ TEST_F(Threads, SixteenThreadsCallAtOnceWithoutFailureOrGrowth)
     ::CoFreeUnusedLibrariesEx(0, 0);
     const HMODULE module = ::GetModuleHandleW(L"Brenthax2.dll");
     ASSERT_NE(module, nullptr);
-    const auto canUnloadNow =
-        reinterpret_cast<LoadedModule::NoArgumentFn>(reinterpret_cast<void*>(::GetProcAddress(module, "DllCanUnloadNow")));
+    const auto canUnloadNow = reinterpret_cast<LoadedModule::NoArgumentFn>(
+        reinterpret_cast<void*>(::GetProcAddress(module, "DllCanUnloadNow")));
     ASSERT_NE(canUnloadNow, nullptr);
     EXPECT_EQ(canUnloadNow(), S_OK);
 }

@@ -22,7 +22,8 @@ int g_iconChanges = 0;
 
 BOOL WINAPI CountingShell(DWORD message, PNOTIFYICONDATAW data)
 {
-    if (message == NIM_MODIFY && data->uFlags == NIF_ICON) {
+    if (message == NIM_MODIFY && data->uFlags == NIF_ICON)
+    {
         std::lock_guard<std::mutex> lock(g_iconLock);
         ++g_iconChanges;
     }
@@ -60,7 +61,8 @@ protected:
     }
     void TearDown() override
     {
-        if (m_thread != nullptr) {
+        if (m_thread != nullptr)
+        {
             EXPECT_TRUE(CTrayIconThread::Stop(std::move(m_thread)));
         }
         SetTrayShellCall(nullptr);
@@ -103,13 +105,14 @@ protected:
 
 TEST_F(TrayOffer, IconAnimatesAndShowsTheTranslatedBalloon)
 {
-    for (const char* language : {"ENG", "DEU"}) {
+    for (const char* language : {"ENG", "DEU"})
+    {
         SCOPED_TRACE(language);
         ASSERT_TRUE(SetModuleLanguage(LanguageFromCode(language)));
         const int before = IconChanges();
         StartOffer();
         EXPECT_TRUE(trayprobe::WaitForBalloon(std::string(language) == "ENG" ? L"Click now and save."
-                                                                            : L"Jetzt klicken und sparen."));
+                                                                             : L"Jetzt klicken und sparen."));
         EXPECT_TRUE(trayprobe::PumpUntil([&] { return IconChanges() >= before + 2; }, 3000)) << "no animation";
         ASSERT_TRUE(CTrayIconThread::Stop(std::move(m_thread)));
         EXPECT_FALSE(IconRegistered());
@@ -129,7 +132,7 @@ TEST_F(TrayOffer, ClickOpensOneDialogOwnedByTheTrayWindowAndCloseKeepsTheIcon)
     ASSERT_NE(dialog, nullptr);
     const offerui::DialogView view = offerui::Read(dialog);
     EXPECT_EQ(view.owner, m_window);
-    EXPECT_EQ(view.caption, L"Upgrade Now and Save!");  // offer 22's dialog
+    EXPECT_EQ(view.caption, L"Upgrade Now and Save!"); // offer 22's dialog
     trayprobe::Pump(500);
     EXPECT_EQ(VisibleDialogs(m_thread->m_nThreadID), 1);
 
@@ -148,21 +151,26 @@ TEST_F(TrayOffer, ClickOpensOneDialogOwnedByTheTrayWindowAndCloseKeepsTheIcon)
 TEST_F(TrayOffer, NeverShowAgainOrBuyNowEndsTheOffer)
 {
     launch::Stub upgrade{L"VexoUpgrade.exe"};
-    for (const bool buy : {false, true}) {
+    for (const bool buy : {false, true})
+    {
         SCOPED_TRACE(buy ? "Buy Now" : "never show again");
         testreg::DeleteTree(HKEY_CURRENT_USER, testreg::kQuorlKeyPath);
         StartOffer();
         ClickIcon();
         HWND dialog = WaitForDialog();
         ASSERT_NE(dialog, nullptr);
-        if (buy) {
+        if (buy)
+        {
             offerui::Click(dialog, offerui::kBuy);
-        } else {
+        }
+        else
+        {
             offerui::ClickAndWait(dialog, offerui::kCheckBox);
             offerui::Click(dialog, offerui::kClose);
         }
         ExpectEndedByItself();
-        if (buy) {
+        if (buy)
+        {
             const auto started = upgrade.Wait();
             ASSERT_TRUE(started.has_value());
             EXPECT_NE(started->commandLine.find(L"SendData O102"), std::wstring::npos) << started->commandLine;
@@ -197,7 +205,7 @@ TEST_F(TrayOffer, PolicyStopValueEndsTheOfferAtAPollEvenWithTheDialogOpen)
     struct Case {
         const char* name;
         bool provider;
-        int value;  // -1: no value
+        int value; // -1: no value
         bool ends;
     };
     const Case cases[] = {
@@ -206,7 +214,8 @@ TEST_F(TrayOffer, PolicyStopValueEndsTheOfferAtAPollEvenWithTheDialogOpen)
         {"another value", true, 1, false},
         {"no provider", false, -1, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         testpolicy::RemoveTestProvider();
         if (c.provider)
@@ -218,10 +227,13 @@ TEST_F(TrayOffer, PolicyStopValueEndsTheOfferAtAPollEvenWithTheDialogOpen)
         HWND dialog = WaitForDialog();
         ASSERT_NE(dialog, nullptr);
         ::PostMessageW(m_window, WM_TIMER, COfferSystemTray::kPolicyTimerId, 0);
-        if (c.ends) {
+        if (c.ends)
+        {
             ExpectEndedByItself();
             EXPECT_FALSE(::IsWindow(dialog));
-        } else {
+        }
+        else
+        {
             trayprobe::Pump(800);
             EXPECT_TRUE(IconRegistered());
             EXPECT_TRUE(::IsWindow(dialog));
@@ -247,4 +259,4 @@ TEST_F(TrayOffer, StopWithTheDialogOpenRemovesDialogAndIconAndReturnsOnceTheThre
     EXPECT_FALSE(IconRegistered());
 }
 
-}  // namespace
+} // namespace

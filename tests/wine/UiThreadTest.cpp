@@ -50,7 +50,8 @@ DWORD ExitCodeOf(HANDLE thread)
 
 TEST(UiThread, ExitCodeIsExitInstancesAndAQuitPostedAtOnceIsNotLost)
 {
-    for (const bool loop : {true, false}) {
+    for (const bool loop : {true, false})
+    {
         SCOPED_TRACE(loop ? "with its loop" : "InitInstance FALSE");
         ProbeThread::s_runLoop = loop;
         auto thread = std::make_unique<ProbeThread>();
@@ -73,7 +74,7 @@ TEST(UiThread, RunningThreadHoldsTheModuleAndDeletesItselfWhenAskedTo)
     EXPECT_EQ(g_module.GetLockCount(), before + 1) << "the lock is taken before the thread runs";
     HANDLE handle = DuplicateThreadHandle(*thread);
     const DWORD id = thread->m_nThreadID;
-    thread->ResumeThread();  // auto-delete: the object is the thread's from here
+    thread->ResumeThread(); // auto-delete: the object is the thread's from here
     for (int i = 0; i < 100 && g_lockWhileRunning != before + 1; ++i)
         ::Sleep(10);
     EXPECT_EQ(g_lockWhileRunning, before + 1);
@@ -86,7 +87,8 @@ TEST(UiThread, RunningThreadHoldsTheModuleAndDeletesItselfWhenAskedTo)
 
 TEST(UiThread, AnAbandonedObjectIsDeletedByWhicheverSideFinishesLast)
 {
-    for (const bool endFirst : {true, false}) {
+    for (const bool endFirst : {true, false})
+    {
         SCOPED_TRACE(endFirst ? "thread ended first" : "abandoned while running");
         const int deleted = g_deleted;
         auto* thread = new ProbeThread;
@@ -94,12 +96,15 @@ TEST(UiThread, AnAbandonedObjectIsDeletedByWhicheverSideFinishesLast)
         ASSERT_TRUE(thread->CreateThread());
         HANDLE handle = DuplicateThreadHandle(*thread);
         const DWORD id = thread->m_nThreadID;
-        if (endFirst) {
+        if (endFirst)
+        {
             thread->PostThreadMessage(WM_QUIT, 0, 0);
             ASSERT_EQ(::WaitForSingleObject(handle, 5000), WAIT_OBJECT_0);
             EXPECT_EQ(g_deleted, deleted);
             thread->Abandon();
-        } else {
+        }
+        else
+        {
             thread->Abandon();
             EXPECT_EQ(g_deleted, deleted);
             ::PostThreadMessageW(id, WM_QUIT, 0, 0);
@@ -137,4 +142,4 @@ TEST(WaitPumping, AnswersSentMessagesEndsAtTheLimitAndKeepsAQuit)
     ::CloseHandle(never);
 }
 
-}  // namespace
+} // namespace

@@ -22,8 +22,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 const wchar_t kPageClass[] = L"BrenthaxTests.Page";
 const std::wstring kDefaultBase = std::wstring(L"http://") + kDefaultWebLinkHost + L"/link.php?";
 
@@ -46,13 +45,13 @@ void InstallTestPolicyProvider()
     testpolicy::UseTestProvider();
 }
 
-class WebLinkTest : public ::testing::Test
-{
+class WebLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         CleanRegistry();
-        ASSERT_EQ(::CoCreateInstance(CLSID_WebLink, nullptr, CLSCTX_INPROC_SERVER, IID_IWebLink2, link.put_void()), S_OK);
+        ASSERT_EQ(::CoCreateInstance(CLSID_WebLink, nullptr, CLSCTX_INPROC_SERVER, IID_IWebLink2, link.put_void()),
+                  S_OK);
     }
     void TearDown() override
     {
@@ -100,8 +99,7 @@ TEST_F(WebLinkTest, NewLinkHasIdZeroAndNoUrl)
 
 TEST_F(WebLinkTest, SetLinkMakesTheTopicsUrlAndKeepsItsId)
 {
-    const struct
-    {
+    const struct {
         long topic;
         const wchar_t* language;
         std::wstring query;
@@ -148,8 +146,7 @@ TEST_F(WebLinkTest, AddedParametersFollowTheUrlUntilTheNextSetLink)
 TEST_F(WebLinkTest, PartnerIdComesFromTheHostsPolicyProvider)
 {
     InstallTestPolicyProvider();
-    const struct
-    {
+    const struct {
         const char* name;
         std::optional<DWORD> partnerId;
         const wchar_t* oemId;
@@ -172,8 +169,8 @@ TEST_F(WebLinkTest, PartnerIdComesFromTheHostsPolicyProvider)
         EXPECT_EQ(Url(), kDefaultBase + L"zone=UE&language=DEU&topic_id=7012&oem_id=" + c.oemId);
         DWORD reserved = 99;
         DWORD size = sizeof reserved;
-        EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, kTestPolicyKeyPath, L"PartnerIdReserved", RRF_RT_REG_DWORD,
-                                 nullptr, &reserved, &size),
+        EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, kTestPolicyKeyPath, L"PartnerIdReserved", RRF_RT_REG_DWORD, nullptr,
+                                 &reserved, &size),
                   ERROR_SUCCESS);
         EXPECT_EQ(reserved, 0u);
     }
@@ -181,8 +178,7 @@ TEST_F(WebLinkTest, PartnerIdComesFromTheHostsPolicyProvider)
 
 TEST_F(WebLinkTest, ServerHostIsAMachineSetting)
 {
-    const struct
-    {
+    const struct {
         std::wstring setting;
         std::wstring base;
     } cases[] = {
@@ -243,8 +239,9 @@ TEST_F(WebLinkTest, OpenWebLinkOpensTheTopicsPageInTheBrowser)
     EXPECT_TRUE(OpenWebLink(12, L"DEU"));
     const auto started = browser.Wait();
     ASSERT_TRUE(started.has_value());
-    EXPECT_EQ(launch::Arguments(started->commandLine),
-              (std::vector<std::wstring>{browser.Path(), kDefaultBase + L"zone=UE&language=DEU&topic_id=7012&oem_id=0"}));
+    EXPECT_EQ(
+        launch::Arguments(started->commandLine),
+        (std::vector<std::wstring>{browser.Path(), kDefaultBase + L"zone=UE&language=DEU&topic_id=7012&oem_id=0"}));
 }
 
 TEST_F(WebLinkTest, ParametersAddedFromManyThreadsAreAllKept)
@@ -281,12 +278,14 @@ TEST_F(WebLinkTest, ParametersAddedFromManyThreadsAreAllKept)
 // Run once per locale by CTest, which names the system language it set in BRENTHAX_EXPECT_LANGID.
 TEST_F(WebLinkTest, ZoneFollowsTheSystemDefaultLanguage)
 {
-    const struct
-    {
+    const struct {
         LANGID langId;
         const wchar_t* zone;
     } zones[] = {
-        {0x0409, L"UE"}, {0x0809, L"ROTW"}, {0x0411, L"JP"}, {0x040F, L""},
+        {0x0409, L"UE"},
+        {0x0809, L"ROTW"},
+        {0x0411, L"JP"},
+        {0x040F, L""},
     };
     const char* expected = std::getenv("BRENTHAX_EXPECT_LANGID");
     ASSERT_NE(expected, nullptr) << "CTest sets the locale and names its language";

@@ -48,7 +48,8 @@ std::vector<std::wstring> Items(HWND box)
 {
     std::vector<std::wstring> items;
     const int count = static_cast<int>(::SendMessageW(box, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         std::wstring item(static_cast<std::size_t>(::SendMessageW(box, CB_GETLBTEXTLEN, i, 0)), L'\0');
         ::SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
         items.push_back(item.c_str());
@@ -144,8 +145,9 @@ TEST_F(TranslationFixture, StringsLoadInTheUiLanguage)
         std::uint32_t id;
         const wchar_t* text;
     };
-    const Case cases[] = {{0, L""}, {0x10000, L""}, {0xFFFF, L"Last string"}, {10, L"Kurzer Text"},
-                          {14, L"Nothing to translate"}, {9999, L""}};
+    const Case cases[] = {
+        {0, L""},   {0x10000, L""}, {0xFFFF, L"Last string"}, {10, L"Kurzer Text"}, {14, L"Nothing to translate"},
+        {9999, L""}};
     for (const Case& c : cases)
         EXPECT_STREQ(GetTranslatedString(c.id), c.text) << c.id;
     EXPECT_STREQ(MakeTranslatedString(15), L"Alle löschen");
@@ -178,14 +180,16 @@ TEST_F(TranslationFixture, BufferLoadingCutsAndNeverWritesIntoAnEmptyBuffer)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {10, 64, 11, L"Kurzer Text"}, {10, 6, 5, L"Kurze"}, {10, 1, 0, nullptr},
+        {10, 64, 11, L"Kurzer Text"},          {10, 6, 5, L"Kurze"},   {10, 1, 0, nullptr},
         {14, 64, 20, L"Nothing to translate"}, {14, 8, 7, L"Nothing"}, {9999, 64, 0, L"untouched"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         wchar_t buffer[64];
         lstrcpyW(buffer, L"untouched");
         EXPECT_EQ(LoadTranslatedStringBuffer(module, c.id, buffer, c.size), c.result) << c.id << "/" << c.size;
-        if (c.text != nullptr) {  // LoadStringW decides what a one-character buffer gets.
+        if (c.text != nullptr)
+        { // LoadStringW decides what a one-character buffer gets.
             EXPECT_STREQ(buffer, c.text) << c.id << "/" << c.size;
         }
     }
@@ -223,9 +227,11 @@ std::wstring AnswerMessageBox(std::function<void()> show)
     std::wstring seen = L"(no box)";
     const DWORD threadId = ::GetCurrentThreadId();
     std::thread watcher([&] {
-        for (int i = 0; i < 500 && !done; ++i) {
+        for (int i = 0; i < 500 && !done; ++i)
+        {
             const HWND box = offerui::FindDialog(threadId);
-            if (box != nullptr) {
+            if (box != nullptr)
+            {
                 wchar_t text[128] = {};
                 ::GetDlgItemTextW(box, 0xFFFF, text, 128);
                 seen = text;
@@ -426,10 +432,11 @@ TEST_F(TranslationFixture, MenusKeepSubmenusIdsAndStates)
     CMenu* file = menu.GetSubMenu(0);
     ASSERT_NE(file, nullptr) << "the translated popup keeps its submenu";
     const Case cases[] = {
-        {menu.m_hMenu, 0, L"&Datei"}, {menu.m_hMenu, 1, L"&Hilfe"}, {menu.m_hMenu, 2, L"Untranslated"},
-        {file->m_hMenu, 0, L"Ö&ffnen"}, {file->m_hMenu, 1, L""}, {file->m_hMenu, 2, L"&Beenden"},
+        {menu.m_hMenu, 0, L"&Datei"},   {menu.m_hMenu, 1, L"&Hilfe"}, {menu.m_hMenu, 2, L"Untranslated"},
+        {file->m_hMenu, 0, L"Ö&ffnen"}, {file->m_hMenu, 1, L""},      {file->m_hMenu, 2, L"&Beenden"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CString text;
         CMenu::FromHandle(c.menu)->GetMenuString(c.position, text, MF_BYPOSITION);
         EXPECT_STREQ(text, c.text) << c.position;
@@ -479,10 +486,13 @@ TEST(IsDropDownComboBoxEx, NeedsTheStyleBitAndTheExactClassName)
         bool dropDown;
     };
     const Case cases[] = {
-        {L"ComboBoxEx32", CBS_DROPDOWN, true}, {L"ComboBoxEx32", CBS_DROPDOWNLIST, true},
-        {L"ComboBoxEx32", CBS_SIMPLE, false}, {L"COMBOBOX", CBS_DROPDOWN, false},
+        {L"ComboBoxEx32", CBS_DROPDOWN, true},
+        {L"ComboBoxEx32", CBS_DROPDOWNLIST, true},
+        {L"ComboBoxEx32", CBS_SIMPLE, false},
+        {L"COMBOBOX", CBS_DROPDOWN, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         HWND window = ::CreateWindowExW(0, c.className, L"", WS_POPUP | c.style, 0, 0, 100, 100, nullptr, nullptr,
                                         nullptr, nullptr);
         ASSERT_NE(window, nullptr) << c.className;
@@ -491,4 +501,4 @@ TEST(IsDropDownComboBoxEx, NeedsTheStyleBitAndTheExactClassName)
     }
 }
 
-}  // namespace
+} // namespace

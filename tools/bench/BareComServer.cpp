@@ -8,7 +8,8 @@
 #include <new>
 
 // {6B1D0F3E-5C2A-4B8E-9D47-2F1A3C5E7B90}
-extern "C" const CLSID CLSID_BareObject = {0x6b1d0f3e, 0x5c2a, 0x4b8e, {0x9d, 0x47, 0x2f, 0x1a, 0x3c, 0x5e, 0x7b, 0x90}};
+extern "C" const CLSID CLSID_BareObject = {
+    0x6b1d0f3e, 0x5c2a, 0x4b8e, {0x9d, 0x47, 0x2f, 0x1a, 0x3c, 0x5e, 0x7b, 0x90}};
 
 namespace {
 
@@ -93,7 +94,8 @@ LSTATUS SetValue(HKEY key, const wchar_t* name, const wchar_t* value)
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
 {
-    if (reason == DLL_PROCESS_ATTACH) {
+    if (reason == DLL_PROCESS_ATTACH)
+    {
         g_module = instance;
         DisableThreadLibraryCalls(instance);
     }
@@ -110,7 +112,10 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out)
     return g_factory.QueryInterface(iid, out);
 }
 
-STDAPI DllCanUnloadNow() { return g_objects == 0 && g_locks == 0 ? S_OK : S_FALSE; }
+STDAPI DllCanUnloadNow()
+{
+    return g_objects == 0 && g_locks == 0 ? S_OK : S_FALSE;
+}
 
 STDAPI DllRegisterServer()
 {

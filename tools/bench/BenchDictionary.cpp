@@ -32,20 +32,17 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr const char* kDomain = "brenthax";
 
 // The code pages of the dictionary's languages, as the platform's conversion would take them.
-struct CodePageRow
-{
+struct CodePageRow {
     const char* code;
     std::uint32_t codePage;
 };
 constexpr CodePageRow kCodePages[] = {
-    {"CHS", 936},  {"CHT", 950},  {"CSY", 1250}, {"ELL", 1253}, {"HUN", 1250}, {"JPN", 932},
-    {"KOR", 949},  {"PLK", 1250}, {"RUS", 1251}, {"SKY", 1250}, {"SLV", 1250}, {"THA", 874},
-    {"TRK", 1254},
+    {"CHS", 936},  {"CHT", 950},  {"CSY", 1250}, {"ELL", 1253}, {"HUN", 1250}, {"JPN", 932},  {"KOR", 949},
+    {"PLK", 1250}, {"RUS", 1251}, {"SKY", 1250}, {"SLV", 1250}, {"THA", 874},  {"TRK", 1254},
 };
 
 std::uint32_t CodePageOf(LanguageId language)
@@ -60,16 +57,14 @@ std::uint32_t CodePageOf(LanguageId language)
 
 // A code page as the platform holds it: a table of the characters of single bytes where the code
 // page has one byte per character (as the platform's own tables do), else iconv.
-struct CodePageConverter
-{
+struct CodePageConverter {
     iconv_t descriptor = reinterpret_cast<iconv_t>(-1);
     bool singleByte = false;
     wchar_t characters[256] = {};
 };
 
 // The converter of each code page, made once.
-class Converters
-{
+class Converters {
 public:
     Converters() = default;
     Converters(const Converters&) = delete;
@@ -258,8 +253,7 @@ int FirstGettext(const char* localeDir, const char* code)
 }
 
 // The texts of one scale that both translate, cycled through so that no single entry stays hot.
-struct Scale
-{
+struct Scale {
     std::string folder;
     TranslationTable table;
     std::vector<std::wstring> wideKeys;

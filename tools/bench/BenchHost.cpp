@@ -19,7 +19,8 @@
 #include <cwchar>
 #include <vector>
 
-extern "C" const CLSID CLSID_BareObject = {0x6b1d0f3e, 0x5c2a, 0x4b8e, {0x9d, 0x47, 0x2f, 0x1a, 0x3c, 0x5e, 0x7b, 0x90}};
+extern "C" const CLSID CLSID_BareObject = {
+    0x6b1d0f3e, 0x5c2a, 0x4b8e, {0x9d, 0x47, 0x2f, 0x1a, 0x3c, 0x5e, 0x7b, 0x90}};
 
 namespace {
 
@@ -37,7 +38,10 @@ double NowMs()
     return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-bool IsBare(const char* kind) { return std::strcmp(kind, "bare") == 0; }
+bool IsBare(const char* kind)
+{
+    return std::strcmp(kind, "bare") == 0;
+}
 
 HRESULT CreateFirstObject(const char* kind, IUnknown** object)
 {
@@ -57,7 +61,8 @@ int Start(const char* kind)
     const HRESULT hr = CreateFirstObject(kind, &object);
     FILETIME now = {};
     GetSystemTimePreciseAsFileTime(&now);
-    if (FAILED(hr)) {
+    if (FAILED(hr))
+    {
         std::fprintf(stderr, "CoCreateInstance (%s): 0x%08lX\n", kind, static_cast<unsigned long>(hr));
         return 1;
     }
@@ -86,7 +91,8 @@ int Memory(const char* kind)
     IUnknown* object = nullptr;
     const HRESULT hr = CreateFirstObject(kind, &object);
     const SIZE_T after = WorkingSet();
-    if (FAILED(hr) || before == 0) {
+    if (FAILED(hr) || before == 0)
+    {
         std::fprintf(stderr, "CoCreateInstance (%s): 0x%08lX\n", kind, static_cast<unsigned long>(hr));
         return 1;
     }
@@ -118,7 +124,8 @@ LRESULT CALLBACK OnSentMessage(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code == HC_ACTION && g_show.dialog == nullptr && message->message == WM_SHOWWINDOW && message->wParam &&
-        IsDialogFrame(message->hwnd)) {
+        IsDialogFrame(message->hwnd))
+    {
         g_show.visible = NowMs();
         g_show.dialog = message->hwnd;
         SetTimer(message->hwnd, 0x5043, kGiveUpMs, nullptr);
@@ -134,14 +141,20 @@ LRESULT CALLBACK OnSentMessage(int code, WPARAM wParam, LPARAM lParam)
 LRESULT CALLBACK OnRetrievedMessage(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto* message = reinterpret_cast<const MSG*>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && g_show.dialog != nullptr && g_show.painted == 0) {
-        if (message->message == WM_PAINT) {
+    if (code == HC_ACTION && wParam == PM_REMOVE && g_show.dialog != nullptr && g_show.painted == 0)
+    {
+        if (message->message == WM_PAINT)
+        {
             PostMessageW(g_show.dialog, WM_NULL, kPaintProbe, 0);
-        } else if (message->message == WM_NULL && message->wParam == kPaintProbe &&
-                   (HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) == 0) {
+        }
+        else if (message->message == WM_NULL && message->wParam == kPaintProbe &&
+                 (HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) == 0)
+        {
             g_show.painted = NowMs();
             PostMessageW(g_show.dialog, WM_COMMAND, IDCANCEL, 0);
-        } else if (message->message == WM_TIMER && message->wParam == 0x5043) {
+        }
+        else if (message->message == WM_TIMER && message->wParam == 0x5043)
+        {
             PostMessageW(g_show.dialog, WM_COMMAND, IDCANCEL, 0);
         }
     }
@@ -153,8 +166,8 @@ class BareTemplate {
 public:
     BareTemplate()
     {
-        const DLGTEMPLATE frame = {DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
-                                   0, 2, 0, 0, 300, 200};
+        const DLGTEMPLATE frame = {
+            DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, 2, 0, 0, 300, 200};
         Append(&frame, sizeof frame);
         m_words.push_back(0); // no menu
         m_words.push_back(0); // the dialog class
@@ -193,12 +206,15 @@ private:
 
 INT_PTR CALLBACK BareDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    if (message == WM_INITDIALOG) {
-        SetDlgItemTextW(dialog, 100, L"A bare modal dialog with a rich edit control, as a host would show its own "
-                                     L"offer: some lines of text to lay out and paint.");
+    if (message == WM_INITDIALOG)
+    {
+        SetDlgItemTextW(dialog, 100,
+                        L"A bare modal dialog with a rich edit control, as a host would show its own "
+                        L"offer: some lines of text to lay out and paint.");
         return TRUE;
     }
-    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL)
+    {
         EndDialog(dialog, IDCANCEL);
         return TRUE;
     }
@@ -211,17 +227,21 @@ int Show(const char* kind)
     g_sentHook = SetWindowsHookExW(WH_CALLWNDPROC, OnSentMessage, nullptr, GetCurrentThreadId());
     g_postedHook = SetWindowsHookExW(WH_GETMESSAGE, OnRetrievedMessage, nullptr, GetCurrentThreadId());
     HRESULT hr = S_OK;
-    if (IsBare(kind)) {
+    if (IsBare(kind))
+    {
         static const BareTemplate bare;
         g_show.start = NowMs();
         LoadLibraryW(L"riched20.dll");
         if (DialogBoxIndirectParamW(GetModuleHandleW(nullptr), bare.Get(), nullptr, BareDialogProc, 0) == -1)
             hr = HRESULT_FROM_WIN32(GetLastError());
-    } else {
+    }
+    else
+    {
         ISpecialOffer* offer = nullptr;
         hr = CoCreateInstance(CLSID_SpecialOffer, nullptr, CLSCTX_INPROC_SERVER, IID_ISpecialOffer,
                               reinterpret_cast<void**>(&offer));
-        if (SUCCEEDED(hr)) {
+        if (SUCCEEDED(hr))
+        {
             BSTR language = SysAllocString(L"ENG");
             long result = 0;
             g_show.start = NowMs();
@@ -232,7 +252,8 @@ int Show(const char* kind)
     }
     UnhookWindowsHookEx(g_postedHook);
     UnhookWindowsHookEx(g_sentHook);
-    if (FAILED(hr) || g_show.visible == 0 || g_show.painted == 0) {
+    if (FAILED(hr) || g_show.visible == 0 || g_show.painted == 0)
+    {
         std::fprintf(stderr, "%s: 0x%08lX, %s\n", kind, static_cast<unsigned long>(hr),
                      g_show.visible == 0 ? "never shown" : "never painted");
         return 1;

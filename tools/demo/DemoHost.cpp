@@ -11,11 +11,10 @@
 //   demo_host.exe --session [language code] [feature name...] [...]
 //   demo_host.exe --tray|--exit [language code] [...]
 //
-// Defaults: offer 1 in English; a session's features "Charts" and "Mail Merge". --shown-file is written with the dialog's screen rectangle once the
-// offer's dialog is on screen (with --tray: the screen once the tray icon's balloon shows), and the
-// dialog is closed (with --tray: the demo) as soon as --close-file exists (for scripted
-// screenshots). With --exit the demo exits at once when a shown file is asked for, else when its
-// window is closed.
+// Defaults: offer 1 in English; a session's features "Charts" and "Mail Merge". --shown-file is written with the
+// dialog's screen rectangle once the offer's dialog is on screen (with --tray: the screen once the tray icon's balloon
+// shows), and the dialog is closed (with --tray: the demo) as soon as --close-file exists (for scripted screenshots).
+// With --exit the demo exits at once when a shown file is asked for, else when its window is closed.
 
 #include "DemoPolicySetup.h"
 
@@ -41,8 +40,8 @@ constexpr UINT_PTR kWatchTimer = 1;
 struct Options {
     long offerId = 1;
     long advertId = 0; // 0: show the offer
-    bool tray = false;  // start and exit the host: the tray offer
-    bool exit = false;  // start and exit the host: the exit offer
+    bool tray = false; // start and exit the host: the tray offer
+    bool exit = false; // start and exit the host: the exit offer
     bool session = false;
     std::vector<std::wstring> features;
     std::wstring language = L"ENG";
@@ -55,7 +54,7 @@ using UniqueArgv = framework::UniqueAny<framework::NullEmptyTraits<LPWSTR*, &::L
 
 Options g_options;
 bool g_shownReported = false;
-ISpecialOffer* g_session = nullptr;  // the object told of the start, until the exit
+ISpecialOffer* g_session = nullptr; // the object told of the start, until the exit
 ULONGLONG g_startedAt = 0;
 
 Options ParseOptions()
@@ -65,7 +64,8 @@ Options ParseOptions()
     const UniqueArgv argv(CommandLineToArgvW(GetCommandLineW(), &count));
     LPWSTR* const args = argv.get();
     std::vector<std::wstring> positional;
-    for (int i = 1; args != nullptr && i < count; ++i) {
+    for (int i = 1; args != nullptr && i < count; ++i)
+    {
         const std::wstring arg = args[i];
         const bool hasValue = i + 1 < count;
         if (arg == L"--product" && hasValue)
@@ -114,7 +114,8 @@ void ReportShown(const RECT& frame)
                                   std::to_string(frame.bottom - frame.top) + "\n";
         const HANDLE opened = CreateFileW(g_options.shownFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (opened != INVALID_HANDLE_VALUE) {
+        if (opened != INVALID_HANDLE_VALUE)
+        {
             const UniqueHandle file(opened);
             DWORD written = 0;
             WriteFile(file.get(), where.data(), static_cast<DWORD>(where.size()), &written, nullptr);
@@ -130,7 +131,8 @@ bool CloseAsked()
 
 void WatchDialog(HWND host)
 {
-    if (g_options.tray) {
+    if (g_options.tray)
+    {
         // The tray icon and its balloon take a few seconds; then the whole screen is the picture.
         if (!g_shownReported && !g_options.shownFile.empty() && GetTickCount64() - g_startedAt > 5000)
             ReportShown(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
@@ -141,7 +143,8 @@ void WatchDialog(HWND host)
     const HWND dialog = FindOfferDialog(host);
     if (dialog == nullptr)
         return;
-    if (!g_shownReported && !g_options.shownFile.empty()) {
+    if (!g_shownReported && !g_options.shownFile.empty())
+    {
         // Give the dialog a moment to paint before anyone looks at it.
         UpdateWindow(dialog);
         RECT frame = {};
@@ -158,7 +161,8 @@ void StartHost(HWND host)
     HRESULT hr = CoCreateInstance(CLSID_SpecialOffer, nullptr, CLSCTX_INPROC_SERVER, IID_ISpecialOffer,
                                   reinterpret_cast<void**>(&g_session));
     std::printf("Special offer created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
-    if (g_session == nullptr) {
+    if (g_session == nullptr)
+    {
         PostQuitMessage(2);
         return;
     }
@@ -190,7 +194,8 @@ HRESULT ShowAdvert(HWND host, long* result)
     IAdverSessionLanguage* language = nullptr;
     HRESULT hr = CoCreateInstance(CLSID_SpecialOffer, nullptr, CLSCTX_INPROC_SERVER, IID_IAdverSessionLanguage,
                                   reinterpret_cast<void**>(&language));
-    if (language != nullptr) {
+    if (language != nullptr)
+    {
         const UniqueBstr code(SysAllocString(g_options.language.c_str()));
         hr = language->SetLanguage(code.get());
         language->Release();
@@ -211,7 +216,8 @@ HRESULT ShowAdvert(HWND host, long* result)
 
 void ShowOffer(HWND host)
 {
-    if (g_options.advertId != 0) {
+    if (g_options.advertId != 0)
+    {
         long result = 0;
         const HRESULT hr = ShowAdvert(host, &result);
         std::fflush(stdout);
@@ -223,7 +229,8 @@ void ShowOffer(HWND host)
                                   reinterpret_cast<void**>(&offer));
     std::printf("Special offer created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
     long result = 0;
-    if (offer != nullptr) {
+    if (offer != nullptr)
+    {
         const UniqueBstr language(SysAllocString(g_options.language.c_str()));
         hr = offer->ShowSpecialOffer(g_options.offerId, language.get(), host, 0, &result);
         offer->Release();
@@ -250,9 +257,11 @@ void RunSession(HWND host)
     HRESULT hr = CoCreateInstance(CLSID_AdvertisingSession, nullptr, CLSCTX_INPROC_SERVER, IID_IAdvertisingSession2,
                                   reinterpret_cast<void**>(&session));
     std::printf("Advertising session created through COM: 0x%08lX\n", static_cast<unsigned long>(hr));
-    if (session != nullptr) {
+    if (session != nullptr)
+    {
         IAdverSessionLanguage* language = nullptr;
-        if (SUCCEEDED(session->QueryInterface(IID_IAdverSessionLanguage, reinterpret_cast<void**>(&language)))) {
+        if (SUCCEEDED(session->QueryInterface(IID_IAdverSessionLanguage, reinterpret_cast<void**>(&language))))
+        {
             const UniqueBstr code(SysAllocString(g_options.language.c_str()));
             language->SetLanguage(code.get());
             language->Release();
@@ -261,7 +270,8 @@ void RunSession(HWND host)
         session->StartEx(host, name.get(), AdvertisingSessionAsynchronous, 0);
         ULONG itemId = 1;
         for (const std::wstring& feature : g_options.features)
-            PostAdvertisingEvent(BRENTHAX_EVENT_MISSING_FEATURE, itemId++, BRENTHAX_EVENT_UNUSED, ToAnsi(feature).c_str());
+            PostAdvertisingEvent(BRENTHAX_EVENT_MISSING_FEATURE, itemId++, BRENTHAX_EVENT_UNUSED,
+                                 ToAnsi(feature).c_str());
         hr = session->Process(0);
         long dialogs = 0;
         session->GetDialogCount(&dialogs);
@@ -284,14 +294,15 @@ DWORD NowSeconds()
 void SetCounter(const wchar_t* name, DWORD value)
 {
     framework::CRegKey key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl\\Shared\\Brenthax", 0, nullptr, 0, KEY_SET_VALUE,
-                        nullptr, key.put(), nullptr) == ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Quorl\\Shared\\Brenthax", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        key.put(), nullptr) == ERROR_SUCCESS)
         RegSetValueExW(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
 }
 
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
+    switch (message)
+    {
     case kShowOfferMessage:
         if (g_options.tray || g_options.exit)
             StartHost(window);
@@ -308,14 +319,15 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (wParam == kWatchTimer)
             WatchDialog(window);
         return 0;
-    case WM_PAINT: {
+    case WM_PAINT:
+    {
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(window, &paint);
         RECT client;
         GetClientRect(window, &client);
-        const std::wstring what = g_options.tray   ? std::wstring(L"the tray offer")
-                                  : g_options.exit ? std::wstring(L"the exit offer (close this window)")
-                                  : g_options.session ? std::wstring(L"an advertising session")
+        const std::wstring what = g_options.tray            ? std::wstring(L"the tray offer")
+                                  : g_options.exit          ? std::wstring(L"the exit offer (close this window)")
+                                  : g_options.session       ? std::wstring(L"an advertising session")
                                   : g_options.advertId != 0 ? L"advert message " + std::to_wstring(g_options.advertId)
                                                             : L"special offer " + std::to_wstring(g_options.offerId);
         const std::wstring text = L"Demo host: showing " + what + L" in " + g_options.language + L".";
@@ -342,8 +354,8 @@ HWND CreateHostWindow(HINSTANCE instance)
     windowClass.lpszClassName = L"BrenthaxDemoHost";
     if (RegisterClassW(&windowClass) == 0)
         return nullptr;
-    return CreateWindowExW(0, windowClass.lpszClassName, L"Vexo Starter - demo host", WS_OVERLAPPEDWINDOW, 40, 40,
-                           720, 520, nullptr, nullptr, instance, nullptr);
+    return CreateWindowExW(0, windowClass.lpszClassName, L"Vexo Starter - demo host", WS_OVERLAPPEDWINDOW, 40, 40, 720,
+                           520, nullptr, nullptr, instance, nullptr);
 }
 
 } // namespace
@@ -357,23 +369,28 @@ int main()
     {
         DemoPolicyAnswers answers;
         answers.productName = g_options.product;
-        if (g_options.tray) {
+        if (g_options.tray)
+        {
             answers.numbers = {{L"OffersAllowed", 1}, {L"PrefersTrayOffer", 1}, {L"Value116", 1}};
             SetCounter(L"TrayTime", NowSeconds() - 31 * 86400);
-        } else if (g_options.exit) {
+        }
+        else if (g_options.exit)
+        {
             answers.numbers = {{L"OffersAllowed", 1}, {L"ExitOfferAllowed", 1}, {L"Value116", 2}};
             SetCounter(L"AppStarts", 5);
         }
         const DemoPolicyRegistration policy(answers);
         const HWND host = CreateHostWindow(GetModuleHandleW(nullptr));
-        if (host != nullptr) {
+        if (host != nullptr)
+        {
             ShowWindow(host, SW_SHOWNORMAL);
             UpdateWindow(host);
             SetTimer(host, kWatchTimer, 100, nullptr);
             // Asked from the message loop, as a product asks from a menu command.
             PostMessageW(host, kShowOfferMessage, 0, 0);
             MSG message;
-            while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            while (GetMessageW(&message, nullptr, 0, 0) > 0)
+            {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }

@@ -70,7 +70,8 @@ public:
     }
 
 private:
-    template <typename T> static HRESULT Answer(T* out, T value)
+    template <typename T>
+    static HRESULT Answer(T* out, T value)
     {
         if (out == nullptr)
             return E_POINTER;

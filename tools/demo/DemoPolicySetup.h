@@ -12,7 +12,7 @@
 /// What the demo's policy answers.
 struct DemoPolicyAnswers {
     std::wstring productName = L"Vexo Starter";
-    std::vector<std::pair<std::wstring, DWORD>> numbers;  // OffersAllowed, PrefersTrayOffer, Value116, ...
+    std::vector<std::pair<std::wstring, DWORD>> numbers; // OffersAllowed, PrefersTrayOffer, Value116, ...
 };
 
 /// Registers DemoPolicy.dll (beside the demo) as the module's provider with answers; undoes it when it goes.

@@ -40,11 +40,13 @@ protected:
     void OnTimer(UINT_PTR /*id*/)
     {
         ++m_ticks;
-        if (m_ticks == 3 && HasAssignedKeys()) {
+        if (m_ticks == 3 && HasAssignedKeys())
+        {
             ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             WriteShown();
         }
-        if (m_ticks > 600 || (!m_closeFile.empty() && ::GetFileAttributesW(m_closeFile.c_str()) != INVALID_FILE_ATTRIBUTES))
+        if (m_ticks > 600 ||
+            (!m_closeFile.empty() && ::GetFileAttributesW(m_closeFile.c_str()) != INVALID_FILE_ATTRIBUTES))
             EndDialog(IDOK);
     }
 
@@ -59,7 +61,8 @@ private:
         RECT r{};
         ::GetClientRect(m_hWnd, &r);
         ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&r), 2);
-        if (FILE* file = _wfopen(m_shownFile.c_str(), L"w")) {
+        if (FILE* file = _wfopen(m_shownFile.c_str(), L"w"))
+        {
             std::fprintf(file, "%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
             std::fclose(file);
         }
@@ -74,7 +77,7 @@ BEGIN_MESSAGE_MAP(CGalleryDialog, CAccessKeyDialog)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-}  // namespace
+} // namespace
 
 int wmain(int argc, wchar_t** argv)
 {

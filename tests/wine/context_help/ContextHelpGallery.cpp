@@ -35,10 +35,13 @@ void AskHelp()
 {
     HWND item = nullptr;
     int id = IDC_CH_OPEN;
-    if (g_gallery.sheet) {
+    if (g_gallery.sheet)
+    {
         item = reinterpret_cast<HWND>(g_gallery.window->SendMessage(PSM_GETTABCONTROL));
         id = static_cast<int>(kSheetTabControlId);
-    } else {
+    }
+    else
+    {
         item = g_gallery.window->GetDlgItem(IDC_CH_OPEN)->GetSafeHwnd();
     }
     RECT rect = {};
@@ -65,12 +68,14 @@ void WriteShown()
     RECT area = {};
     ::GetClientRect(g_gallery.window->GetSafeHwnd(), &area);
     ::MapWindowPoints(g_gallery.window->GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&area), 2);
-    if (CHelpPopupWnd* popup = CHelpPopupWnd::GetInstance(); popup != nullptr && popup->m_hWnd != nullptr) {
+    if (CHelpPopupWnd* popup = CHelpPopupWnd::GetInstance(); popup != nullptr && popup->m_hWnd != nullptr)
+    {
         RECT note = {};
         ::GetWindowRect(popup->m_hWnd, &note);
         ::UnionRect(&area, &area, &note);
     }
-    if (FILE* file = _wfopen(g_gallery.shownFile.c_str(), L"w")) {
+    if (FILE* file = _wfopen(g_gallery.shownFile.c_str(), L"w"))
+    {
         std::fprintf(file, "%ld %ld %ld %ld\n", area.left, area.top, area.right - area.left, area.bottom - area.top);
         std::fclose(file);
     }
@@ -86,7 +91,8 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
         ::SetWindowPos(window, nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     if (g_gallery.ticks == 4)
         AskHelp();
-    if (g_gallery.ticks == 7) {
+    if (g_gallery.ticks == 7)
+    {
         ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         if (CHelpPopupWnd* popup = CHelpPopupWnd::GetInstance(); popup != nullptr && popup->m_hWnd != nullptr)
             ::UpdateWindow(popup->m_hWnd);
@@ -98,7 +104,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
         ::PostMessageW(window, WM_COMMAND, IDOK, 0);
 }
 
-}  // namespace
+} // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -118,11 +124,14 @@ int wmain(int argc, wchar_t** argv)
     ::SetTimer(nullptr, 0, 100, Tick);
 
     INT_PTR result = 0;
-    if (g_gallery.sheet) {
+    if (g_gallery.sheet)
+    {
         CContextHelpSheet sheet(kSheetHelpIds);
         g_gallery.window = app.m_pMainWnd = &sheet;
         result = sheet.DoModal();
-    } else {
+    }
+    else
+    {
         CContextHelpDialog dialog(IDD_CH_DIALOG, kDialogHelpIds);
         g_gallery.window = app.m_pMainWnd = &dialog;
         result = dialog.DoModal();

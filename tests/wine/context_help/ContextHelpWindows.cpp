@@ -11,7 +11,7 @@ namespace {
 // The page itself first (its tab's help), then its controls; Keep has an id without text.
 const DWORD kGeneralHelpIds[] = {IDD_CH_PAGE_GENERAL, 6001, IDC_CH_BROWSE, 6011, IDC_CH_KEEP, 6999, 0, 0};
 
-}  // namespace
+} // namespace
 
 BOOL CContextHelpDialog::PreTranslateMessage(MSG* msg)
 {

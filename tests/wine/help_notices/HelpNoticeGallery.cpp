@@ -39,11 +39,13 @@ void WatchWindow(DWORD threadId, const GalleryFiles& files)
     RECT r{};
     ::GetWindowRect(window, &r);
     if (!files.shown.empty())
-        if (FILE* file = _wfopen(files.shown.c_str(), L"w")) {
+        if (FILE* file = _wfopen(files.shown.c_str(), L"w"))
+        {
             std::fprintf(file, "%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
             std::fclose(file);
         }
-    for (int tries = 0; tries < 600; ++tries) {
+    for (int tries = 0; tries < 600; ++tries)
+    {
         if (!files.close.empty() && ::GetFileAttributesW(files.close.c_str()) != INVALID_FILE_ATTRIBUTES)
             break;
         ::Sleep(100);
@@ -51,7 +53,7 @@ void WatchWindow(DWORD threadId, const GalleryFiles& files)
     ::PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
-}  // namespace
+} // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -68,9 +70,12 @@ int wmain(int argc, wchar_t** argv)
 
     const GalleryFiles files = ReadGalleryFiles(argc, argv);
     std::thread watcher(WatchWindow, ::GetCurrentThreadId(), files);
-    if (what == L"viewer") {
+    if (what == L"viewer")
+    {
         ShowNoHelpViewer();
-    } else {
+    }
+    else
+    {
         CString text;
         FormatTranslated(text, IDS_ENGLISH_HELP_NOTICE, kEnglishHelpNoticeTopic);
         // A key of the gallery's own: the user's silence of the notice stays as it is.

@@ -52,7 +52,7 @@ private:
     std::array<CHyperLinkButton, 6> m_buttons;
     std::array<CHyperLink, 3> m_statics;
 };
-}  // namespace
+} // namespace
 
 int wmain(int argc, wchar_t** argv)
 {

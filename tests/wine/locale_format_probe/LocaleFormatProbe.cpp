@@ -25,8 +25,8 @@ namespace {
 void WriteLine(int result, const std::wstring& text)
 {
     std::wstring line = std::to_wstring(result) + L"\t" + text + L"\n";
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), nullptr, 0,
-                                             nullptr, nullptr);
+    const int length =
+        ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(length), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), bytes.data(), length, nullptr,
                           nullptr);
@@ -52,8 +52,7 @@ int ParseAnswer(int result, const CTime& time, CString& text)
 }
 
 // Each request with the number of arguments it takes.
-const struct
-{
+const struct {
     const wchar_t* name;
     int arguments;
     Answer answer;
@@ -91,7 +90,8 @@ const struct
 // took, 0 for an unknown or incomplete one.
 int AnswerRequest(wchar_t** args, int left)
 {
-    for (const auto& request : kRequests) {
+    for (const auto& request : kRequests)
+    {
         if (std::wcscmp(args[0], request.name) != 0 || left <= request.arguments)
             continue;
         const CLocaleFormat format;
@@ -103,7 +103,7 @@ int AnswerRequest(wchar_t** args, int left)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main()
 {
@@ -114,8 +114,10 @@ int main()
     if (!args)
         return 2;
     int i = 1;
-    if (i + 1 < count && std::wstring(args[i]) == L"--thread-locale") {
-        if (!::SetThreadLocale(static_cast<LCID>(std::wcstoul(args[i + 1], nullptr, 16)))) {
+    if (i + 1 < count && std::wstring(args[i]) == L"--thread-locale")
+    {
+        if (!::SetThreadLocale(static_cast<LCID>(std::wcstoul(args[i + 1], nullptr, 16))))
+        {
             std::fwprintf(stderr, L"the thread locale %ls cannot be set\n", args[i + 1]);
             ::LocalFree(args);
             return 2;
@@ -123,9 +125,11 @@ int main()
         i += 2;
     }
     int status = 0;
-    while (i < count) {
+    while (i < count)
+    {
         const int taken = AnswerRequest(args + i, count - i);
-        if (taken == 0) {
+        if (taken == 0)
+        {
             std::fwprintf(stderr, L"unknown or incomplete request: %ls\n", args[i]);
             status = 2;
             break;

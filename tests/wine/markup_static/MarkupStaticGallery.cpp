@@ -51,7 +51,7 @@ protected:
 private:
     std::array<CMarkupStatic, kSamples.size()> m_texts;
 };
-}  // namespace
+} // namespace
 
 int wmain(int argc, wchar_t** argv)
 {

@@ -10,19 +10,17 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 LONG g_liveObjects = 0;
 LONG g_createdObjects = 0;
 
-class TestKey
-{
+class TestKey {
 public:
     TestKey()
     {
         // Created when missing, so that what the calls were given is recorded in any case.
-        if (::RegCreateKeyExW(HKEY_CURRENT_USER, kTestPolicyKeyPath, 0, nullptr, 0,
-                              KEY_READ | KEY_SET_VALUE, nullptr, &m_key, nullptr) != ERROR_SUCCESS)
+        if (::RegCreateKeyExW(HKEY_CURRENT_USER, kTestPolicyKeyPath, 0, nullptr, 0, KEY_READ | KEY_SET_VALUE, nullptr,
+                              &m_key, nullptr) != ERROR_SUCCESS)
             m_key = nullptr;
     }
     ~TestKey()
@@ -37,8 +35,8 @@ public:
     DWORD TypeOf(const std::wstring& name) const
     {
         DWORD type = REG_NONE;
-        if (m_key == nullptr
-            || ::RegQueryValueExW(m_key, name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+        if (m_key == nullptr ||
+            ::RegQueryValueExW(m_key, name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
             return REG_NONE;
         return type;
     }
@@ -47,21 +45,21 @@ public:
     {
         DWORD type = REG_NONE;
         DWORD size = sizeof *value;
-        return m_key != nullptr
-               && ::RegQueryValueExW(m_key, name.c_str(), nullptr, &type,
-                                     reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS
-               && type == REG_DWORD;
+        return m_key != nullptr &&
+               ::RegQueryValueExW(m_key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value), &size) ==
+                   ERROR_SUCCESS &&
+               type == REG_DWORD;
     }
 
     std::wstring ReadString(const std::wstring& name) const
     {
         DWORD size = 0;
-        if (m_key == nullptr
-            || ::RegQueryValueExW(m_key, name.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
+        if (m_key == nullptr ||
+            ::RegQueryValueExW(m_key, name.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
             return {};
         std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
-        if (::RegQueryValueExW(m_key, name.c_str(), nullptr, nullptr,
-                               reinterpret_cast<BYTE*>(text.data()), &size) != ERROR_SUCCESS)
+        if (::RegQueryValueExW(m_key, name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()), &size) !=
+            ERROR_SUCCESS)
             return {};
         text.resize(size / sizeof(wchar_t));
         while (!text.empty() && text.back() == L'\0')
@@ -72,8 +70,7 @@ public:
     void WriteDword(const wchar_t* name, DWORD value) const
     {
         if (m_key != nullptr)
-            ::RegSetValueExW(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                             sizeof value);
+            ::RegSetValueExW(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
     }
 
 private:
@@ -89,7 +86,8 @@ HRESULT AnswerString(const std::wstring& name, BSTR* out, HRESULT missing)
     const TestKey key;
     switch (key.TypeOf(name))
     {
-    case REG_SZ: {
+    case REG_SZ:
+    {
         const std::wstring text = key.ReadString(name);
         *out = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
         return *out != nullptr ? S_OK : E_OUTOFMEMORY;
@@ -114,8 +112,7 @@ HRESULT AnswerNumber(const wchar_t* name, T* out)
     return S_OK;
 }
 
-class TestPolicy final : public hostcom::CHostObject<IAdvertisingPolicy>
-{
+class TestPolicy final : public hostcom::CHostObject<IAdvertisingPolicy> {
 public:
     TestPolicy() noexcept
     {
@@ -128,23 +125,14 @@ public:
     {
         return AnswerString(L"Identifier" + std::to_wstring(index), identifier, S_FALSE);
     }
-    STDMETHODIMP ExitOfferAllowed(BOOL* allowed) override
-    {
-        return AnswerNumber(L"ExitOfferAllowed", allowed);
-    }
+    STDMETHODIMP ExitOfferAllowed(BOOL* allowed) override { return AnswerNumber(L"ExitOfferAllowed", allowed); }
     STDMETHODIMP GetPartnerId(long reserved, long* partnerId) override
     {
         TestKey().WriteDword(L"PartnerIdReserved", static_cast<DWORD>(reserved));
         return AnswerNumber(L"PartnerId", partnerId);
     }
-    STDMETHODIMP GetProductName(BSTR* name) override
-    {
-        return AnswerString(L"ProductName", name, E_FAIL);
-    }
-    STDMETHODIMP GetProductFamily(long* family) override
-    {
-        return AnswerNumber(L"ProductFamily", family);
-    }
+    STDMETHODIMP GetProductName(BSTR* name) override { return AnswerString(L"ProductName", name, E_FAIL); }
+    STDMETHODIMP GetProductFamily(long* family) override { return AnswerNumber(L"ProductFamily", family); }
     STDMETHODIMP GetValue(long id, long defaultValue, long* value) override
     {
         if (value == nullptr)
@@ -152,19 +140,11 @@ public:
         const TestKey key;
         key.WriteDword(L"LastValueDefault", static_cast<DWORD>(defaultValue));
         DWORD stored = 0;
-        *value = key.ReadDword(L"Value" + std::to_wstring(id), &stored) ? static_cast<long>(stored)
-                                                                        : defaultValue;
+        *value = key.ReadDword(L"Value" + std::to_wstring(id), &stored) ? static_cast<long>(stored) : defaultValue;
         return S_OK;
     }
-    STDMETHODIMP PrefersTrayOffer(BOOL* prefers) override
-    {
-        return AnswerNumber(L"PrefersTrayOffer", prefers);
-    }
-    STDMETHODIMP OffersAllowed(long* allowed) override
-    {
-        return AnswerNumber(L"OffersAllowed", allowed);
-    }
-
+    STDMETHODIMP PrefersTrayOffer(BOOL* prefers) override { return AnswerNumber(L"PrefersTrayOffer", prefers); }
+    STDMETHODIMP OffersAllowed(long* allowed) override { return AnswerNumber(L"OffersAllowed", allowed); }
 };
 
 hostcom::CHostClassFactory<TestPolicy> g_factory;

@@ -11,8 +11,7 @@
 
 #include <new>
 
-namespace
-{
+namespace {
 LONG g_references = 0;
 LONG g_created = 0;
 
@@ -21,14 +20,13 @@ bool FailsAt(TestProductInfoStep step)
     DWORD value = 0;
     DWORD size = sizeof value;
     return ::RegGetValueW(HKEY_CURRENT_USER, kTestProductInfoKeyPath, kTestProductInfoFailValue, RRF_RT_REG_DWORD,
-                          nullptr, &value, &size) == ERROR_SUCCESS
-           && value == step;
+                          nullptr, &value, &size) == ERROR_SUCCESS &&
+           value == step;
 }
 
 // Reference counting for one interface; every reference also counts in g_references.
 template <class Interface>
-class Counted : public Interface
-{
+class Counted : public Interface {
 public:
     Counted() noexcept { ::InterlockedIncrement(&g_references); }
     virtual ~Counted() = default;
@@ -65,8 +63,7 @@ private:
     LONG m_refs = 1;
 };
 
-class Item final : public Counted<IProductInformationItem>
-{
+class Item final : public Counted<IProductInformationItem> {
 public:
     STDMETHODIMP GetProductTexts(long, BSTR, BSTR, BSTR* name, BSTR* information) override
     {
@@ -78,8 +75,7 @@ public:
     }
 };
 
-class Extra final : public Counted<IProductInformationExtra>
-{
+class Extra final : public Counted<IProductInformationExtra> {
 public:
     STDMETHODIMP GetRevision(long* revision) override
     {
@@ -111,8 +107,7 @@ HRESULT HandOut(TestProductInfoStep step, Out** out)
     return S_OK;
 }
 
-class Component final : public Counted<IProductInformation>
-{
+class Component final : public Counted<IProductInformation> {
 public:
     Component() noexcept { ::InterlockedIncrement(&g_created); }
 

@@ -20,14 +20,13 @@ int wmain()
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     ::GetStartupInfoW(&startup);
-    std::wstring text = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0
-                            ? L"show=" + std::to_wstring(startup.wShowWindow)
-                            : std::wstring(L"show=none");
+    std::wstring text = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? L"show=" + std::to_wstring(startup.wShowWindow)
+                                                                      : std::wstring(L"show=none");
     text += L"\n";
     text += ::GetCommandLineW();
 
-    const HANDLE file = ::CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        ::CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 2;
     DWORD written = 0;

@@ -9,8 +9,7 @@
 #include <map>
 #include <string>
 
-namespace dictsource
-{
+namespace dictsource {
 /// Translations by English text and language code.
 using Translations = std::map<std::wstring, std::map<std::wstring, std::wstring>>;
 
@@ -28,8 +27,10 @@ inline std::wstring Widen(const std::string& text)
 inline std::wstring Unescape(const std::wstring& text)
 {
     std::wstring out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != L'\\' || i + 1 == text.size()) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != L'\\' || i + 1 == text.size())
+        {
             out += text[i];
             continue;
         }
@@ -47,7 +48,8 @@ inline Translations Read(const char* path)
     std::ifstream file(path, std::ios::binary);
     std::string line;
     std::wstring english;
-    while (std::getline(file, line)) {
+    while (std::getline(file, line))
+    {
         if (line.size() < 4 || line[0] == '#' || line[3] != ':')
             continue;
         const std::wstring code = Widen(line.substr(0, 3));

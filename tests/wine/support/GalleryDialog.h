@@ -12,8 +12,7 @@
 #include <cstdio>
 #include <string>
 
-struct GalleryFiles
-{
+struct GalleryFiles {
     std::wstring shown;
     std::wstring close;
     /// The options as given, to hand on to a child process.
@@ -24,9 +23,11 @@ struct GalleryFiles
 inline GalleryFiles ReadGalleryFiles(int argc, wchar_t** argv)
 {
     GalleryFiles files;
-    for (int i = 1; i + 1 < argc; ++i) {
+    for (int i = 1; i + 1 < argc; ++i)
+    {
         const std::wstring arg = argv[i];
-        if (arg == L"--shown-file" || arg == L"--close-file") {
+        if (arg == L"--shown-file" || arg == L"--close-file")
+        {
             (arg == L"--shown-file" ? files.shown : files.close) = argv[++i];
             files.passed += L" " + arg + L" \"" + argv[i] + L"\"";
         }
@@ -51,12 +52,13 @@ protected:
     void OnTimer(UINT_PTR /*id*/)
     {
         ++m_ticks;
-        if (m_ticks == 3) {
+        if (m_ticks == 3)
+        {
             BeforeShown();
             WriteShown();
         }
-        if (m_ticks > 600
-            || (!m_files.close.empty() && ::GetFileAttributesW(m_files.close.c_str()) != INVALID_FILE_ATTRIBUTES))
+        if (m_ticks > 600 ||
+            (!m_files.close.empty() && ::GetFileAttributesW(m_files.close.c_str()) != INVALID_FILE_ATTRIBUTES))
             EndDialog(IDOK);
     }
 
@@ -73,7 +75,8 @@ private:
         RECT r{};
         GetClientRect(&r);
         ClientToScreen(&r);
-        if (FILE* file = _wfopen(m_files.shown.c_str(), L"w")) {
+        if (FILE* file = _wfopen(m_files.shown.c_str(), L"w"))
+        {
             std::fprintf(file, "%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
             std::fclose(file);
         }

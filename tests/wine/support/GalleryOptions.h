@@ -15,7 +15,8 @@ struct GalleryOptions {
 
     bool Has(const std::wstring& flag) const
     {
-        for (const std::wstring& f : flags) {
+        for (const std::wstring& f : flags)
+        {
             if (f == flag)
                 return true;
         }
@@ -26,17 +27,25 @@ struct GalleryOptions {
 inline GalleryOptions ReadGalleryOptions(int argc, wchar_t** argv)
 {
     GalleryOptions options;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
+    {
         const std::wstring arg = argv[i];
-        if (arg == L"--language" && i + 1 < argc) {
+        if (arg == L"--language" && i + 1 < argc)
+        {
             options.language.clear();
             for (const wchar_t* c = argv[++i]; *c != L'\0'; ++c)
                 options.language += static_cast<char>(*c < 0x80 ? *c : '?');
-        } else if (arg == L"--shown-file" && i + 1 < argc) {
+        }
+        else if (arg == L"--shown-file" && i + 1 < argc)
+        {
             options.shownFile = argv[++i];
-        } else if (arg == L"--close-file" && i + 1 < argc) {
+        }
+        else if (arg == L"--close-file" && i + 1 < argc)
+        {
             options.closeFile = argv[++i];
-        } else {
+        }
+        else
+        {
             options.flags.push_back(arg);
         }
     }

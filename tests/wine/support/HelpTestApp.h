@@ -19,14 +19,12 @@
 #include <map>
 #include <string>
 
-namespace helptest
-{
+namespace helptest {
 inline constexpr int kBoxText = 0xFFFF;
 inline constexpr int kCheckBox = 20504;
 
 /// The application of the test, in English until a test sets another language.
-class AppFixture : public testreg::UserKeyFixture
-{
+class AppFixture : public testreg::UserKeyFixture {
 protected:
     void SetUp() override
     {
@@ -63,8 +61,7 @@ inline RECT ClientRectOf(HWND dialog, HWND child)
 }
 
 /// What the user sees of a message box, positions in the box's client coordinates.
-struct BoxView
-{
+struct BoxView {
     bool shown = false;
     std::wstring caption;
     std::wstring text;
@@ -101,8 +98,7 @@ inline BoxView ReadBox(HWND box)
 }
 
 /// Runs the action on the first box the test's thread shows and records what the box showed.
-class BoxDriver
-{
+class BoxDriver {
 public:
     explicit BoxDriver(std::function<void(HWND)> action, std::chrono::milliseconds wait = std::chrono::seconds(15))
         : m_driver(
@@ -111,8 +107,7 @@ public:
                   action(box);
               },
               wait)
-    {
-    }
+    {}
     /// Waits for the driver; what the box showed (shown false when none came).
     const BoxView& Finish()
     {

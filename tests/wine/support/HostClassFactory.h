@@ -8,12 +8,10 @@
 
 #include <new>
 
-namespace hostcom
-{
+namespace hostcom {
 /// IUnknown of an object that implements Interface; made with one reference, gone at the last.
 template <class Interface>
-class CHostObject : public Interface
-{
+class CHostObject : public Interface {
 public:
     virtual ~CHostObject() = default;
 
@@ -44,8 +42,7 @@ private:
 /// Makes a new Object per request and takes no outer object. It lives as long as the process: its
 /// references count as server locks instead, which a DLL's DllCanUnloadNow reads from Locks().
 template <class Object>
-class CHostClassFactory final : public IClassFactory
-{
+class CHostClassFactory final : public IClassFactory {
 public:
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override
     {

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace launch
-{
+namespace launch {
 /// Full path of a file beside the running test.
 inline std::wstring BesideTests(const std::wstring& fileName)
 {
@@ -25,15 +24,13 @@ inline std::wstring BesideTests(const std::wstring& fileName)
 }
 
 /// How a stub was started.
-struct Launch
-{
+struct Launch {
     std::wstring show;
     std::wstring commandLine;
 };
 
 /// One stub program and its record.
-class Stub
-{
+class Stub {
 public:
     explicit Stub(const wchar_t* fileName) : m_exe(BesideTests(fileName))
     {
@@ -64,8 +61,8 @@ public:
 private:
     std::optional<Launch> Read() const
     {
-        const HANDLE file = ::CreateFileW(m_record.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file = ::CreateFileW(m_record.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE)
             return std::nullopt;
         std::wstring text(::GetFileSize(file, nullptr) / sizeof(wchar_t), L'\0');
@@ -109,8 +106,7 @@ inline std::wstring ArgumentOf(const Stub& stub, DWORD milliseconds = 10000)
 
 /// Keys under HKEY_CLASSES_ROOT that a test may replace: each is moved aside on construction
 /// and put back as it was on destruction.
-class ScopedClassKeys
-{
+class ScopedClassKeys {
 public:
     explicit ScopedClassKeys(std::vector<std::wstring> names) : m_names(std::move(names))
     {
@@ -123,8 +119,8 @@ public:
             framework::CRegKey saved;
             const std::wstring savedPath = SavedPath(name);
             if (::RegCreateKeyExW(HKEY_CURRENT_USER, savedPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                  saved.put(), nullptr) == ERROR_SUCCESS
-                && ::RegCopyTreeW(existing.get(), nullptr, saved.get()) == ERROR_SUCCESS)
+                                  saved.put(), nullptr) == ERROR_SUCCESS &&
+                ::RegCopyTreeW(existing.get(), nullptr, saved.get()) == ERROR_SUCCESS)
                 m_saved.push_back(name);
             existing.reset();
             testreg::DeleteTree(HKEY_CLASSES_ROOT, name.c_str());
@@ -138,9 +134,10 @@ public:
         {
             framework::CRegKey saved;
             framework::CRegKey restored;
-            if (::RegOpenKeyExW(HKEY_CURRENT_USER, SavedPath(name).c_str(), 0, KEY_READ, saved.put()) == ERROR_SUCCESS
-                && ::RegCreateKeyExW(HKEY_CLASSES_ROOT, name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                     restored.put(), nullptr) == ERROR_SUCCESS)
+            if (::RegOpenKeyExW(HKEY_CURRENT_USER, SavedPath(name).c_str(), 0, KEY_READ, saved.put()) ==
+                    ERROR_SUCCESS &&
+                ::RegCreateKeyExW(HKEY_CLASSES_ROOT, name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  restored.put(), nullptr) == ERROR_SUCCESS)
                 ::RegCopyTreeW(saved.get(), nullptr, restored.get());
         }
         testreg::DeleteTree(HKEY_CURRENT_USER, kSavedPath);
@@ -166,7 +163,7 @@ inline bool SetClassDefault(const std::wstring& path, const std::wstring& text)
 /// its one quoted argument.
 inline bool AssociateWith(const std::wstring& extension, const std::wstring& className, const std::wstring& program)
 {
-    return SetClassDefault(extension, className)
-           && SetClassDefault(className + L"\\shell\\open\\command", L"\"" + program + L"\" \"%1\"");
+    return SetClassDefault(extension, className) &&
+           SetClassDefault(className + L"\\shell\\open\\command", L"\"" + program + L"\" \"%1\"");
 }
 } // namespace launch

@@ -16,7 +16,8 @@ public:
 
     LoadedModule() : m_module(LoadLibraryW(Path().c_str()))
     {
-        if (m_module != nullptr) {
+        if (m_module != nullptr)
+        {
             getClassObject = reinterpret_cast<GetClassObjectFn>(
                 reinterpret_cast<void*>(GetProcAddress(m_module, "DllGetClassObject")));
             canUnloadNow = Export("DllCanUnloadNow");
@@ -108,7 +109,8 @@ class Bstr {
 public:
     Bstr() = default;
     explicit Bstr(const wchar_t* text) : m_text(text != nullptr ? ::SysAllocString(text) : nullptr) {}
-    explicit Bstr(const std::wstring& text) : m_text(::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
+    explicit Bstr(const std::wstring& text) : m_text(::SysAllocStringLen(text.data(), static_cast<UINT>(text.size())))
+    {}
     ~Bstr() { ::SysFreeString(m_text); }
     Bstr(const Bstr&) = delete;
     Bstr& operator=(const Bstr&) = delete;

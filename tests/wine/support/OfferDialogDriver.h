@@ -16,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace offerui
-{
+namespace offerui {
 inline constexpr int kTitle = 1038;
 inline constexpr int kBody = 1037;
 inline constexpr int kFooter = 1036;
@@ -28,8 +27,7 @@ inline constexpr int kClose = 1056;
 
 /// A plain top-level window of the test thread that stands for the host's main window. It stays
 /// hidden: under Xvfb without a window manager, every shown top-level window costs seconds.
-class HostWindow
-{
+class HostWindow {
 public:
     HostWindow()
     {
@@ -38,8 +36,8 @@ public:
         windowClass.hInstance = ::GetModuleHandleW(nullptr);
         windowClass.lpszClassName = L"BrenthaxTestHost";
         ::RegisterClassW(&windowClass);
-        m_window = ::CreateWindowExW(0, windowClass.lpszClassName, L"Test host", WS_OVERLAPPEDWINDOW, 10, 10, 640,
-                                     480, nullptr, nullptr, windowClass.hInstance, nullptr);
+        m_window = ::CreateWindowExW(0, windowClass.lpszClassName, L"Test host", WS_OVERLAPPEDWINDOW, 10, 10, 640, 480,
+                                     nullptr, nullptr, windowClass.hInstance, nullptr);
     }
     ~HostWindow() { ::DestroyWindow(m_window); }
     HostWindow(const HostWindow&) = delete;
@@ -55,20 +53,18 @@ private:
 using Range = std::pair<int, int>;
 
 /// What the user sees of one child control.
-struct ControlView
-{
+struct ControlView {
     std::wstring className;
     std::wstring text; // a rich edit's as BodyText gives it
     bool visible = false;
     bool checked = false;
-    bool bold = false;       // its font's weight is bold or heavier
-    bool ownerDrawn = false; // a button that draws itself
+    bool bold = false;             // its font's weight is bold or heavier
+    bool ownerDrawn = false;       // a button that draws itself
     std::vector<Range> boldRanges; // of a rich edit
 };
 
 /// What the user sees of the dialog.
-struct DialogView
-{
+struct DialogView {
     bool shown = false;
     std::map<int, ControlView> controls;
     std::wstring caption;
@@ -102,7 +98,8 @@ inline std::vector<Range> BoldRanges(HWND edit)
     std::vector<Range> ranges;
     GETTEXTLENGTHEX length = {GTL_NUMCHARS, 1200};
     const int count = static_cast<int>(::SendMessageW(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         CHARRANGE one = {i, i + 1};
         ::SendMessageW(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&one));
         CHARFORMAT2W format = {};
@@ -126,12 +123,16 @@ inline std::wstring BodyText(HWND edit)
 {
     std::wstring text = TextOf(edit);
     std::wstring out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\r') {
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == L'\r')
+        {
             out += L'\n';
             if (i + 1 < text.size() && text[i + 1] == L'\n')
                 ++i;
-        } else {
+        }
+        else
+        {
             out += text[i];
         }
     }
@@ -152,7 +153,8 @@ inline ControlView ReadControl(HWND control)
     LOGFONTW font = {};
     const auto handle = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
     view.bold = handle != nullptr && ::GetObjectW(handle, sizeof font, &font) != 0 && font.lfWeight >= FW_BOLD;
-    if (view.className == L"Button") {
+    if (view.className == L"Button")
+    {
         const LONG_PTR style = ::GetWindowLongPtrW(control, GWL_STYLE);
         view.ownerDrawn = (style & BS_TYPEMASK) == BS_OWNERDRAW;
         view.checked = ::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -195,8 +197,7 @@ inline DialogView Read(HWND dialog)
 }
 
 /// Body mark-up as the user sees it: the text without its bold tags and where the bold runs.
-struct Shown
-{
+struct Shown {
     std::wstring text;
     std::vector<Range> bold;
 };
@@ -205,14 +206,20 @@ inline Shown Render(const std::wstring& markup)
 {
     Shown shown;
     int boldFrom = -1;
-    for (std::size_t i = 0; i < markup.size();) {
-        if (markup.compare(i, 3, L"<B>") == 0) {
+    for (std::size_t i = 0; i < markup.size();)
+    {
+        if (markup.compare(i, 3, L"<B>") == 0)
+        {
             boldFrom = static_cast<int>(shown.text.size());
             i += 3;
-        } else if (markup.compare(i, 4, L"</B>") == 0) {
+        }
+        else if (markup.compare(i, 4, L"</B>") == 0)
+        {
             shown.bold.emplace_back(boldFrom, static_cast<int>(shown.text.size()));
             i += 4;
-        } else {
+        }
+        else
+        {
             shown.text += markup[i++];
         }
     }
@@ -223,7 +230,8 @@ inline BOOL CALLBACK FindDialogProc(HWND window, LPARAM param)
 {
     wchar_t name[16] = {};
     ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
-    if (std::wstring(name) == L"#32770" && ::IsWindowVisible(window)) {
+    if (std::wstring(name) == L"#32770" && ::IsWindowVisible(window))
+    {
         *reinterpret_cast<HWND*>(param) = window;
         return FALSE;
     }
@@ -253,10 +261,16 @@ using Action = std::function<void(HWND dialog)>;
 
 /// Clicks a button that ends the dialog: the click reaches the dialog's thread through its queue,
 /// as the user's mouse would.
-inline void Click(HWND dialog, int id) { ::PostMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+inline void Click(HWND dialog, int id)
+{
+    ::PostMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
 
 /// Clicks a control and waits until the dialog's thread has handled the click.
-inline void ClickAndWait(HWND dialog, int id) { ::SendMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+inline void ClickAndWait(HWND dialog, int id)
+{
+    ::SendMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
 
 /// Presses a key in the control that has the focus, as typed by the user.
 inline void PressKey(HWND dialog, WORD key)
@@ -272,16 +286,14 @@ inline void PressKey(HWND dialog, WORD key)
 /// Runs on its own thread while the test's thread is inside a call that shows a dialog: waits for
 /// the dialog of that thread (of any thread of the process for threadId 0), records what it shows
 /// and runs the action. A dialog that does not come within the time is recorded as not shown.
-class Driver
-{
+class Driver {
 public:
     Driver(Action action, std::chrono::milliseconds wait = std::chrono::seconds(15),
            DWORD threadId = ::GetCurrentThreadId())
         : m_thread([this, action = std::move(action), wait, threadId] {
               const auto until = std::chrono::steady_clock::now() + wait;
               HWND dialog = nullptr;
-              while ((dialog = FindDialog(threadId)) == nullptr && std::chrono::steady_clock::now() < until &&
-                     !m_stop)
+              while ((dialog = FindDialog(threadId)) == nullptr && std::chrono::steady_clock::now() < until && !m_stop)
                   ::Sleep(20);
               if (dialog == nullptr)
                   return;
@@ -293,8 +305,7 @@ public:
               if (::IsWindow(dialog))
                   ::PostMessageW(dialog, WM_CLOSE, 0, 0);
           })
-    {
-    }
+    {}
     ~Driver() { Finish(); }
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;

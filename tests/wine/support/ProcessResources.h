@@ -11,8 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace resources
-{
+namespace resources {
 /// Counts the TLS slots still free, by allocating every one and giving them back.
 inline std::size_t FreeTlsSlots()
 {
@@ -44,10 +43,12 @@ inline long HandleCount()
         return -1;
     constexpr LONG kLengthMismatch = static_cast<LONG>(0xC0000004);
     std::vector<std::uint8_t> buffer(1 << 16);
-    for (;;) {
+    for (;;)
+    {
         ULONG needed = 0;
         const LONG status = query(16, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
-        if (status == kLengthMismatch && buffer.size() < (64u << 20)) {
+        if (status == kLengthMismatch && buffer.size() < (64u << 20))
+        {
             buffer.resize(std::max<std::size_t>(buffer.size() * 2, needed + 4096));
             continue;
         }
@@ -70,7 +71,8 @@ inline std::size_t CommittedPrivateBytes()
     std::size_t total = 0;
     MEMORY_BASIC_INFORMATION info = {};
     for (const char* at = nullptr; ::VirtualQuery(at, &info, sizeof info) == sizeof info;
-         at = static_cast<const char*>(info.BaseAddress) + info.RegionSize) {
+         at = static_cast<const char*>(info.BaseAddress) + info.RegionSize)
+    {
         if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE)
             total += info.RegionSize;
         if (static_cast<const char*>(info.BaseAddress) + info.RegionSize < at)

@@ -11,8 +11,7 @@
 
 #include <string>
 
-namespace testpolicy
-{
+namespace testpolicy {
 /// Where the module looks for the name of the host's provider class (HKEY_LOCAL_MACHINE).
 inline constexpr const wchar_t* kProviderSettingKeyPath = L"SOFTWARE\\Quorl\\Shared";
 inline constexpr const wchar_t* kProviderSettingValueName = L"AdvertisingPolicy";
@@ -38,8 +37,7 @@ inline void RegisterTestProvider()
 /// Stores text as the module's provider setting.
 inline void NameProvider(const std::wstring& text, DWORD type = REG_SZ)
 {
-    ASSERT_TRUE(testreg::SetString(HKEY_LOCAL_MACHINE, kProviderSettingKeyPath, kProviderSettingValueName,
-                                   text, type));
+    ASSERT_TRUE(testreg::SetString(HKEY_LOCAL_MACHINE, kProviderSettingKeyPath, kProviderSettingValueName, text, type));
 }
 
 /// Registers the test provider and names it as the host's provider.

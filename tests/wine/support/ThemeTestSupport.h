@@ -74,10 +74,7 @@ public:
             count += p != ToPixel(colour);
         return count;
     }
-    int CountOf(COLORREF colour) const
-    {
-        return m_width * m_height - CountNot(colour);
-    }
+    int CountOf(COLORREF colour) const { return m_width * m_height - CountNot(colour); }
 
 private:
     static std::uint32_t ToPixel(COLORREF c)
@@ -100,8 +97,7 @@ public:
     explicit TestWindow(const wchar_t* className = L"BUTTON", DWORD style = WS_POPUP | BS_OWNERDRAW)
         : m_window(::CreateWindowExW(0, className, L"Test", style, 0, 0, 120, 30, nullptr, nullptr,
                                      ::GetModuleHandleW(nullptr), nullptr))
-    {
-    }
+    {}
     ~TestWindow()
     {
         if (m_window != nullptr)
@@ -124,13 +120,14 @@ public:
     ScopedClassicLook()
     {
         framework::CRegKey key;
-        if (::RegOpenKeyExW(HKEY_CURRENT_USER, kThemeManagerKey, 0, KEY_QUERY_VALUE, key.put()) == ERROR_SUCCESS) {
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, kThemeManagerKey, 0, KEY_QUERY_VALUE, key.put()) == ERROR_SUCCESS)
+        {
             wchar_t value[MAX_PATH * 2] = {};
             DWORD size = sizeof value - sizeof(wchar_t);
             DWORD type = REG_NONE;
-            if (::RegQueryValueExW(key.get(), L"DllName", nullptr, &type, reinterpret_cast<BYTE*>(value), &size)
-                    == ERROR_SUCCESS
-                && type == REG_SZ)
+            if (::RegQueryValueExW(key.get(), L"DllName", nullptr, &type, reinterpret_cast<BYTE*>(value), &size) ==
+                    ERROR_SUCCESS &&
+                type == REG_SZ)
                 m_saved = value;
         }
         testreg::DeleteValue(HKEY_CURRENT_USER, kThemeManagerKey, L"DllName");
@@ -169,8 +166,8 @@ inline int RunChild(const std::wstring& arguments)
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    const BOOL started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                          &startup, &process);
+    const BOOL started =
+        ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
     ::SetEnvironmentVariableW(kChildVariable, nullptr);
     if (!started)
         return -1;
@@ -184,4 +181,4 @@ inline int RunChild(const std::wstring& arguments)
     return static_cast<int>(code);
 }
 
-}  // namespace themetest
+} // namespace themetest

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tracefile
-{
+namespace tracefile {
 inline const wchar_t* const kFolder = L"c:\\temp";
 inline const wchar_t* const kPath = L"c:\\temp\\debug.txt";
 
@@ -44,7 +43,8 @@ inline std::vector<std::string> Lines()
     text << file.rdbuf();
     std::vector<std::string> lines;
     std::string all = text.str();
-    for (std::size_t start = 0; start < all.size();) {
+    for (std::size_t start = 0; start < all.size();)
+    {
         const std::size_t end = all.find("\r\n", start);
         lines.push_back(all.substr(start, end - start));
         start = end == std::string::npos ? all.size() : end + 2;

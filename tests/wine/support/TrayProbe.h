@@ -28,9 +28,11 @@ inline bool Registered(HWND window, UINT id)
 inline void Pump(DWORD ms)
 {
     const ULONGLONG end = ::GetTickCount64() + ms;
-    for (;;) {
+    for (;;)
+    {
         MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
@@ -45,7 +47,8 @@ inline void Pump(DWORD ms)
 inline bool PumpUntil(const std::function<bool()>& done, DWORD ms = 5000)
 {
     const ULONGLONG end = ::GetTickCount64() + ms;
-    while (!done()) {
+    while (!done())
+    {
         if (::GetTickCount64() >= end)
             return done();
         Pump(20);
@@ -66,7 +69,8 @@ inline std::vector<HWND> VisibleIcons()
     HWND tray = TrayWindow();
     if (tray == nullptr)
         return icons;
-    for (HWND child = ::GetWindow(tray, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = ::GetWindow(tray, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
         wchar_t name[64] = {};
         ::GetClassNameW(child, name, 64);
         if (::lstrcmpW(name, L"__winex11_tray_icon") == 0 && ::IsWindowVisible(child))
@@ -105,7 +109,8 @@ inline std::vector<HWND> BalloonWindows()
 inline std::vector<std::wstring> VisibleBalloons()
 {
     std::vector<std::wstring> texts;
-    for (HWND window : BalloonWindows()) {
+    for (HWND window : BalloonWindows())
+    {
         wchar_t text[1024] = {};
         ::SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
                               nullptr);
@@ -127,4 +132,4 @@ inline bool WaitForBalloon(const std::wstring& text, DWORD ms = 6000)
         ms);
 }
 
-}  // namespace trayprobe
+} // namespace trayprobe

@@ -7,13 +7,11 @@
 
 #include <gtest/gtest.h>
 
-namespace testreg
-{
+namespace testreg {
 /// The current user's key of every Quorl product, the one most tests reset.
 inline constexpr const wchar_t* kQuorlKeyPath = L"SOFTWARE\\Quorl";
 
-class UserKeyFixture : public ::testing::Test
-{
+class UserKeyFixture : public ::testing::Test {
 protected:
     explicit UserKeyFixture(const wchar_t* path = kQuorlKeyPath) : m_path(path) {}
 

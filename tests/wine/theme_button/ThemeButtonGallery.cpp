@@ -78,7 +78,7 @@ private:
     std::array<GalleryButton, IDC_GALLERY_COUNT> m_buttons;
 };
 
-}  // namespace
+} // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -86,7 +86,8 @@ int wmain(int argc, wchar_t** argv)
     for (int i = 1; i < argc; ++i)
         classic = classic || std::wstring(argv[i]) == L"--classic";
     GalleryFiles files = ReadGalleryFiles(argc, argv);
-    if (classic && !themetest::IsChild()) {
+    if (classic && !themetest::IsChild())
+    {
         themetest::ScopedClassicLook look;
         return themetest::RunChild(files.passed);
     }

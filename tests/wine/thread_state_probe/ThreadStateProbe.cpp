@@ -19,7 +19,7 @@ public:
     ~CCountedWnd() override { --g_live; }
 };
 
-}  // namespace
+} // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {

@@ -36,7 +36,8 @@ RECT TrayWithBalloons()
 {
     RECT area{};
     ::GetWindowRect(trayprobe::TrayWindow(), &area);
-    for (HWND balloon : trayprobe::BalloonWindows()) {
+    for (HWND balloon : trayprobe::BalloonWindows())
+    {
         RECT r{};
         ::GetWindowRect(balloon, &r);
         ::UnionRect(&area, &area, &r);
@@ -48,14 +49,15 @@ RECT TrayWithBalloons()
     return area;
 }
 
-}  // namespace
+} // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     std::wstring phase = L"tray";
     std::wstring shownFile;
     std::wstring closeFile;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
         const std::wstring name = argv[i];
         if (name == L"--phase")
             phase = argv[i + 1];
@@ -80,23 +82,28 @@ int wmain(int argc, wchar_t** argv)
     thread->ResumeThread();
 
     int rc = 1;
-    if (trayprobe::PumpUntil([&] { return !trayprobe::VisibleBalloons().empty(); }, 15000)) {
+    if (trayprobe::PumpUntil([&] { return !trayprobe::VisibleBalloons().empty(); }, 15000))
+    {
         RECT shown{};
         bool ready = true;
-        if (phase == L"dialog") {
+        if (phase == L"dialog")
+        {
             ::PostMessageW(thread->m_wndTray.m_hWnd, COfferSystemTray::kCallbackMessage, COfferSystemTray::kIconId,
                            WM_LBUTTONDOWN);
             HWND dialog = nullptr;
-            ready = trayprobe::PumpUntil(
-                [&] { return (dialog = offerui::FindDialog(thread->m_nThreadID)) != nullptr; }, 15000);
-            trayprobe::Pump(800);  // let it paint
+            ready = trayprobe::PumpUntil([&] { return (dialog = offerui::FindDialog(thread->m_nThreadID)) != nullptr; },
+                                         15000);
+            trayprobe::Pump(800); // let it paint
             if (ready)
                 ::GetWindowRect(dialog, &shown);
-        } else {
-            trayprobe::Pump(1500);  // the balloon settles its size
+        }
+        else
+        {
+            trayprobe::Pump(1500); // the balloon settles its size
             shown = TrayWithBalloons();
         }
-        if (ready && WriteRect(shownFile, shown)) {
+        if (ready && WriteRect(shownFile, shown))
+        {
             rc = 0;
             trayprobe::PumpUntil([&] { return ::GetFileAttributesW(closeFile.c_str()) != INVALID_FILE_ATTRIBUTES; },
                                  60000);

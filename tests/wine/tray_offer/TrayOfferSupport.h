@@ -57,7 +57,8 @@ std::unique_ptr<Thread> Start(const CRuntimeClass* threadClass, const std::funct
 inline bool Ended(const CWinThread& thread, DWORD ms = 5000)
 {
     const ULONGLONG end = ::GetTickCount64() + ms;
-    for (;;) {
+    for (;;)
+    {
         if (::MsgWaitForMultipleObjects(1, &thread.m_hThread, FALSE, 20, QS_ALLINPUT) == WAIT_OBJECT_0)
             return true;
         MSG msg;
@@ -68,4 +69,4 @@ inline bool Ended(const CWinThread& thread, DWORD ms = 5000)
     }
 }
 
-}  // namespace trayoffer
+} // namespace trayoffer
