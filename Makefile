@@ -28,6 +28,8 @@ PACKAGES  += fonts-ipafont-gothic
 PACKAGES  += fonts-wqy-microhei
 # Wine's own fonts: Marlett draws the caption buttons' symbols.
 PACKAGES  += fonts-wine
+# The formatter that the format check runs.
+PACKAGES  += clang-format
 # The benchmark's peers and its native loops: GNU gettext's msgfmt and Google Benchmark.
 PACKAGES  += gettext libbenchmark-dev
 # The fuzzing harnesses: clang with libFuzzer and the sanitizer run-times.
@@ -38,7 +40,7 @@ FUZZ_SECONDS ?= 60
 # The Wine environment is tools/wine-env.sh's: the build's own prefix, never one the caller's shell names.
 unexport WINEPREFIX
 
-.PHONY: all test demo bench deps build native win32 fuzz-build prefix check-layers test-native test-fuzz test-wine \
+.PHONY: all test demo bench deps build native win32 fuzz-build prefix check-layers check-format test-native test-fuzz test-wine \
         fuzz soak screenshots clean
 
 all: build
@@ -83,6 +85,9 @@ prefix: deps
 check-layers:
 	python3 $(ROOT)/tools/check-layers.py $(ROOT)
 
+check-format: deps
+	$(ROOT)/tools/check-format.sh
+
 test-native: native
 	rc=0; ctest --preset native >$(NATIVE)/ctest.log 2>&1 || rc=$$?
 	grep -E -A30 'tests passed|tests failed|No tests' $(NATIVE)/ctest.log
@@ -103,6 +108,7 @@ test-wine: win32 prefix
 test: deps
 	rc=0
 	$(MAKE) --no-print-directory check-layers || rc=1
+	$(MAKE) --no-print-directory check-format || rc=1
 	$(MAKE) --no-print-directory test-native || rc=1
 	$(MAKE) --no-print-directory test-fuzz || rc=1
 	$(MAKE) --no-print-directory test-wine || rc=1
