@@ -29,16 +29,13 @@ const void* WINAPI NoCategoryMap();
 void WINAPI NoObjectMain(bool starting);
 
 #define BEGIN_OBJECT_MAP(name) static ObjectMapEntry name[] = {
-#define OBJECT_ENTRY(clsid, Class)                                                                                     \
-    {&clsid,                                                                                                           \
-     &Class::UpdateRegistry,                                                                                           \
-     &Class::ClassFactoryCreator::Create,                                                                              \
-     &Class::InstanceCreator::CreateInstance,                                                                          \
-     nullptr,                                                                                                          \
-     &NoObjectDescription,                                                                                             \
-     &NoCategoryMap,                                                                                                   \
-     &NoObjectMain,                                                                                                    \
-     nullptr},
+// One row of the object map for Class.
+#define OBJECT_ENTRY_ROW(clsid, Class)                                                                                 \
+    {                                                                                                                  \
+        &clsid, &Class::UpdateRegistry, &Class::ClassFactoryCreator::Create, &Class::InstanceCreator::CreateInstance,  \
+            nullptr, &NoObjectDescription, &NoCategoryMap, &NoObjectMain, nullptr                                      \
+    }
+#define OBJECT_ENTRY(clsid, Class) OBJECT_ENTRY_ROW(clsid, Class),
 #define END_OBJECT_MAP()                                                                                               \
     {                                                                                                                  \
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr                                \
@@ -48,15 +45,7 @@ void WINAPI NoObjectMain(bool starting);
 
 /// Adds a row for Class to every module of this binary; the row lives in static storage.
 #define OBJECT_ENTRY_AUTO(clsid, Class)                                                                                \
-    static ObjectMapEntry autoObjectEntry_##Class = {&clsid,                                                           \
-                                                     &Class::UpdateRegistry,                                           \
-                                                     &Class::ClassFactoryCreator::Create,                              \
-                                                     &Class::InstanceCreator::CreateInstance,                          \
-                                                     nullptr,                                                          \
-                                                     &NoObjectDescription,                                             \
-                                                     &NoCategoryMap,                                                   \
-                                                     &NoObjectMain,                                                    \
-                                                     nullptr};                                                         \
+    static ObjectMapEntry autoObjectEntry_##Class = OBJECT_ENTRY_ROW(clsid, Class);                                    \
     static const bool autoObjectEntryAdded_##Class = (CComModule::AddAutoEntry(&autoObjectEntry_##Class), true);
 
 /// Class declarations that pick the factory and the aggregation rule of their row.
