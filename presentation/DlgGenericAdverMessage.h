@@ -5,7 +5,7 @@
 // value, the check box. It ends with the flag of the button that closed it (8 Buy Now, 256 Install)
 // or IDCANCEL.
 
-#include "presentation/GenericAdverMessageTable.h"
+#include "presentation/OfferText.h"
 #include "ui/DlgVexoLicenseBase.h"
 #include "ui/LinkRichEdit.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/GenericAdverMessageTable.h"
+#include "presentation/OfferText.h"
 #include "ui/DlgButtonLayout.h"
 #include "ui/DlgButtonTable.h"
 

@@ -7,7 +7,7 @@
 #include "advertising/RegistryValues.h"
 #include "advertising/SpecialOfferTable.h"
 #include "language/WishedLanguagesWin.h"
-#include "presentation/GenericAdverMessageTable.h"
+#include "presentation/OfferText.h"
 
 #include "support/LaunchRecords.h"
 #include "support/LoadedModule.h"
