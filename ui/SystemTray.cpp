@@ -1,7 +1,6 @@
 #include "ui/SystemTray.h"
 
 #include "framework/FirstUseLibraries.h"
-#include "framework/Menu.h"
 #include "framework/MessageMap.h"
 #include "framework/ModuleState.h"
 #include "framework/WinApp.h"
@@ -11,7 +10,6 @@
 #include "ui/SystemTrayRules.h"
 
 #include <atomic>
-#include <new>
 
 namespace {
 
@@ -114,11 +112,6 @@ BOOL CSystemTray::ModifyWhenShown(UINT flags)
     if (m_bHidden || m_bRemoved)
         return TRUE;
     return Notify(NIM_MODIFY, flags);
-}
-
-CMenu* CSystemTray::LoadIconMenu(CMenu& menu) const
-{
-    return menu.LoadMenu(m_tnd.uID) ? menu.GetSubMenu(0) : nullptr;
 }
 
 BOOL CSystemTray::Create(CWnd* parent, UINT callbackMessage, const wchar_t* tip, HICON icon, UINT id, BOOL hidden,
@@ -386,104 +379,9 @@ BOOL CSystemTray::SetCallbackMessage(UINT message)
     return ModifyWhenShown(NIF_MESSAGE);
 }
 
-BOOL CSystemTray::SetMenuDefaultItem(UINT item, BOOL byPosition)
-{
-    if (m_DefaultMenuItemID == item && m_DefaultMenuItemByPos == byPosition)
-        return TRUE;
-    m_DefaultMenuItemID = item;
-    m_DefaultMenuItemByPos = byPosition;
-    CMenu menu;
-    CMenu* submenu = LoadIconMenu(menu);
-    if (submenu == nullptr)
-        return FALSE;
-    submenu->SetDefaultItem(item, byPosition);
-    return TRUE;
-}
-
-void CSystemTray::GetMenuDefaultItem(UINT& item, BOOL& byPosition) const noexcept
-{
-    item = m_DefaultMenuItemID;
-    byPosition = m_DefaultMenuItemByPos;
-}
-
 BOOL CSystemTray::SetIconFocus()
 {
     return Notify(NIM_SETFOCUS, 0);
-}
-
-BOOL CSystemTray::SetIconList(UINT firstIconId, UINT lastIconId)
-{
-    if (firstIconId > lastIconId || AfxGetApp() == nullptr)
-        return FALSE;
-    m_IconList.clear();
-    HINSTANCE module = AfxGetInstanceHandle();
-    try
-    {
-        for (UINT id = firstIconId;; ++id)
-        {
-            // Shared icons belong to the system: nothing here destroys them.
-            HANDLE icon = ::LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, LR_SHARED);
-            if (icon != nullptr)
-                m_IconList.push_back(static_cast<HICON>(icon));
-            if (id == lastIconId)
-                break;
-        }
-    }
-    catch (const std::bad_alloc&)
-    {
-        m_IconList.clear();
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CSystemTray::SetIconList(const HICON* icons, UINT count)
-{
-    if (icons == nullptr && count != 0)
-        return FALSE;
-    try
-    {
-        m_IconList.insert(m_IconList.end(), icons, icons + count);
-    }
-    catch (const std::bad_alloc&)
-    {
-        m_IconList.clear();
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CSystemTray::Animate(UINT delayMs, int durationSeconds)
-{
-    if (m_IconList.empty())
-        return FALSE;
-    StopAnimation();
-    m_nCurrentIcon = 0;
-    m_StartTime = ::GetTickCount64();
-    m_nAnimationPeriod = static_cast<std::uint32_t>(durationSeconds);
-    m_hSavedIcon = GetIcon();
-    m_uIDTimer = SetTimer(kAnimationTimerId, delayMs);
-    return m_uIDTimer != 0;
-}
-
-BOOL CSystemTray::StepAnimation()
-{
-    if (m_IconList.empty())
-        return FALSE;
-    m_nCurrentIcon = tray::NextAnimationIndex(m_nCurrentIcon, m_IconList.size());
-    return SetIcon(m_IconList[m_nCurrentIcon]);
-}
-
-BOOL CSystemTray::StopAnimation()
-{
-    BOOL stopped = FALSE;
-    if (m_uIDTimer != 0)
-        stopped = KillTimer(m_uIDTimer);
-    m_uIDTimer = 0;
-    if (m_hSavedIcon != nullptr)
-        SetIcon(m_hSavedIcon);
-    m_hSavedIcon = nullptr;
-    return stopped;
 }
 
 LRESULT CSystemTray::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -491,58 +389,6 @@ LRESULT CSystemTray::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (m_tnd.uCallbackMessage != 0 && message == m_tnd.uCallbackMessage)
         return OnTrayNotification(wParam, lParam);
     return CWnd::WindowProc(message, wParam, lParam);
-}
-
-LRESULT CSystemTray::OnTrayNotification(WPARAM wParam, LPARAM lParam)
-{
-    if (wParam != m_tnd.uID)
-        return 0;
-    CWnd* target = GetTargetWnd();
-    if (target == nullptr)
-        return 0;
-    const UINT mouse = LOWORD(lParam);
-    if (mouse == WM_RBUTTONUP)
-    {
-        CMenu menu;
-        CMenu* submenu = LoadIconMenu(menu);
-        if (submenu == nullptr)
-            return 0;
-        submenu->SetDefaultItem(m_DefaultMenuItemID, m_DefaultMenuItemByPos);
-        CustomizeMenu(submenu);
-        POINT cursor{};
-        ::GetCursorPos(&cursor);
-        ::SetForegroundWindow(target->GetSafeHwnd());
-        submenu->TrackPopupMenu(0, cursor.x, cursor.y, target->GetSafeHwnd());
-        // Lets the menu close when the user clicks elsewhere.
-        target->PostMessage(WM_NULL);
-    }
-    else if (mouse == WM_LBUTTONDBLCLK)
-    {
-        ::SetForegroundWindow(target->GetSafeHwnd());
-        UINT command = m_DefaultMenuItemID;
-        if (m_DefaultMenuItemByPos)
-        {
-            CMenu menu;
-            CMenu* submenu = LoadIconMenu(menu);
-            if (submenu == nullptr)
-                return 0;
-            command = submenu->GetMenuItemID(static_cast<int>(m_DefaultMenuItemID));
-        }
-        target->PostMessage(WM_COMMAND, command, 0);
-    }
-    return 1;
-}
-
-void CSystemTray::CustomizeMenu(CMenu* /*menu*/) {}
-
-void CSystemTray::OnTimer(UINT_PTR timerId)
-{
-    if (timerId != kAnimationTimerId)
-        return;
-    if (tray::AnimationExpired(m_StartTime, ::GetTickCount64(), m_nAnimationPeriod))
-        StopAnimation();
-    else
-        StepAnimation();
 }
 
 void CSystemTray::OnSettingChange(UINT flags, const wchar_t* section)
