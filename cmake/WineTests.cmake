@@ -35,3 +35,15 @@ function(brenthax_add_wine_test name)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
     endif()
 endfunction()
+
+# brenthax_add_test_dictionary(<target> <script> <output>)
+# A dictionary of a test's own: <script> writes it to <output> through the module's generator, and
+# <target> builds it, so that a test's resource script can embed it.
+function(brenthax_add_test_dictionary target script output)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND Python3::Interpreter ${script} ${output}
+        DEPENDS ${script} ${CMAKE_SOURCE_DIR}/tools/dictionary/make_dictionary.py
+        VERBATIM)
+    add_custom_target(${target} DEPENDS ${output})
+endfunction()

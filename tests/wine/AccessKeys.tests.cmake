@@ -1,13 +1,6 @@
 # Access keys assigned per UI language, on the gallery's dialog with its own dictionary.
 set(access_key_dictionary ${CMAKE_BINARY_DIR}/generated/access_key/AccessKeyDictionary.bin)
-add_custom_command(
-    OUTPUT ${access_key_dictionary}
-    COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/access_key/make_access_key_dictionary.py
-            ${access_key_dictionary}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/access_key/make_access_key_dictionary.py
-            ${CMAKE_SOURCE_DIR}/tools/dictionary/make_dictionary.py
-    VERBATIM)
-add_custom_target(access_key_dictionary DEPENDS ${access_key_dictionary})
+brenthax_add_test_dictionary(access_key_dictionary ${CMAKE_CURRENT_SOURCE_DIR}/access_key/make_access_key_dictionary.py ${access_key_dictionary})
 set_source_files_properties(access_key/AccessKeyGallery.rc PROPERTIES OBJECT_DEPENDS ${access_key_dictionary})
 
 brenthax_add_wine_test(access_keys

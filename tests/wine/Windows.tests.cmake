@@ -4,14 +4,7 @@ brenthax_add_wine_test(framework_windows SOURCES FrameworkWindowsTest.cpp Framew
 # Strings, message boxes, dialogs, menus and combo boxes in the UI language, with a dictionary of
 # the test's own (German and French).
 set(window_translation_dictionary ${CMAKE_BINARY_DIR}/generated/window_translation/WindowTranslationDictionary.bin)
-add_custom_command(
-    OUTPUT ${window_translation_dictionary}
-    COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/translation/make_test_dictionary.py
-            ${window_translation_dictionary}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translation/make_test_dictionary.py
-            ${CMAKE_SOURCE_DIR}/tools/dictionary/make_dictionary.py
-    VERBATIM)
-add_custom_target(window_translation_dictionary DEPENDS ${window_translation_dictionary})
+brenthax_add_test_dictionary(window_translation_dictionary ${CMAKE_CURRENT_SOURCE_DIR}/translation/make_test_dictionary.py ${window_translation_dictionary})
 brenthax_add_wine_test(window_translation SOURCES WindowTranslationTest.cpp WindowTranslationTest.rc LABELS gui)
 add_dependencies(test_window_translation window_translation_dictionary)
 target_include_directories(test_window_translation PRIVATE ${CMAKE_BINARY_DIR}/generated/window_translation)
