@@ -1,7 +1,8 @@
-# cmake -DOBJDUMP=<objdump> -DFILE=<installed dll> -DDEBUG_FILE=<its debug file> -P CheckSdkDll.cmake
+# cmake -DOBJDUMP=<objdump> -DFILE=<installed dll> -DDEBUG_FILE=<its debug file> -DMAX_BYTES=<n>
+#       -P CheckSdkDll.cmake
 # Fails unless the SDK's DLL carries no debug information, names its debug file in a debug link,
-# and lays its sections out on page boundaries in the file, and unless that debug file holds the
-# debug information.
+# lays its sections out on page boundaries in the file and is smaller than MAX_BYTES, and unless
+# that debug file holds the debug information.
 foreach(path ${FILE} ${DEBUG_FILE})
     if(NOT EXISTS ${path})
         message(FATAL_ERROR "${path} is missing: run cmake --install first")
@@ -20,8 +21,12 @@ endif()
 if(NOT dump MATCHES "FileAlignment[ \t]+00001000")
     message(FATAL_ERROR "${FILE} does not align its sections to pages in the file")
 endif()
+file(SIZE ${FILE} bytes)
+if(NOT bytes LESS MAX_BYTES)
+    message(FATAL_ERROR "${FILE} has ${bytes} bytes, the SDK's DLL must stay below ${MAX_BYTES}")
+endif()
 execute_process(COMMAND ${OBJDUMP} -h ${DEBUG_FILE} OUTPUT_VARIABLE debug_dump RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT debug_dump MATCHES "\\.debug_info")
     message(FATAL_ERROR "${DEBUG_FILE} holds no debug information")
 endif()
-message(STATUS "${FILE}: stripped, page-aligned, debug information in ${DEBUG_FILE}")
+message(STATUS "${FILE}: stripped, page-aligned, ${bytes} bytes, debug information in ${DEBUG_FILE}")

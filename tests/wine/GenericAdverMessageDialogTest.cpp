@@ -25,6 +25,7 @@ using offerui::Driver;
 const wchar_t kNeverShowKey[] = L"SOFTWARE\\Quorl\\Shared\\NeverShowMeAgain";
 const wchar_t kValue[] = L"AdverDlg2";
 
+constexpr int kBannerPlace = 1028;
 constexpr int kHeader = 1002;
 constexpr int kBody = 1044;
 constexpr int kCheckBox = 1016;
@@ -164,6 +165,34 @@ TEST_F(GenericAdverMessageDialog, ShowsTheMobileAppMessageInTheModuleLanguage)
         ExpectMobileMessage(view, language, m_host);
         EXPECT_TRUE(m_hostEnabledAfter) << "the host window is enabled again";
     }
+}
+
+TEST_F(GenericAdverMessageDialog, TheBannerShowsInItsPlace)
+{
+    COLORREF corner = 0;
+    COLORREF beside = 0;
+    DialogView view;
+    long result = 0;
+    EXPECT_EQ(Show(
+                  2,
+                  [&](HWND dialog) {
+                      RECT place = {};
+                      ::GetWindowRect(::GetDlgItem(dialog, kBannerPlace), &place);
+                      ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+                      const HDC dc = ::GetDC(dialog);
+                      corner = ::GetPixel(dc, place.left + 4, place.top + 4);
+                      beside = ::GetPixel(dc, place.right + 4, place.top + 4);
+                      ::ReleaseDC(dialog, dc);
+                      Click(dialog, kCancel);
+                  },
+                  &view, &result),
+              S_OK);
+    ASSERT_TRUE(view.shown);
+    // The banner's top rows, the last of its picture to be read, are its deep blue; right of the
+    // place the dialog keeps its face.
+    EXPECT_LT(GetRValue(corner), 60);
+    EXPECT_GT(GetBValue(corner), 100);
+    EXPECT_EQ(beside, ::GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(GenericAdverMessageDialog, TheButtonThatClosedItAndTheTickComeBack)

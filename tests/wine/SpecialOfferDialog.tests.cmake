@@ -22,6 +22,9 @@ set_tests_properties(special_offer_moved_module special_offer_moved_module_renam
 brenthax_add_wine_test(special_offer_in_process SOURCES SpecialOfferInProcessTest.cpp SpecialOfferInProcessTest.rc
     LIBS brenthax_win brenthax_core shell32 LABELS gui)
 target_include_directories(test_special_offer_in_process PRIVATE ${CMAKE_SOURCE_DIR}/resources)
+# windres reports no dependencies: rebuild when the texts, templates or pictures it includes change.
+file(GLOB offer_resource_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.rc ${CMAKE_SOURCE_DIR}/resources/*.bmp)
+set_source_files_properties(SpecialOfferInProcessTest.rc PROPERTIES OBJECT_DEPENDS "${offer_resource_inputs}")
 add_dependencies(test_special_offer_in_process VexoUpgrade)
 set_tests_properties(special_offer_in_process PROPERTIES RESOURCE_LOCK quorl_user_key)
 

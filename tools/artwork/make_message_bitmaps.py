@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Draws the branded dialogs' artwork and writes it as Windows bitmaps.
 
-banner_default.bmp     194 x 338, 24 bpp: the brand's blue panel with soft rings.
-banner_mobile_app.bmp  194 x 338, 24 bpp: the blue panel with a phone whose screen shows app tiles.
+banner_default.bmp     194 x 338, 8 bpp run-length coded: the brand's blue panel with soft rings.
+banner_mobile_app.bmp  194 x 338, 8 bpp run-length coded: the blue panel with a phone whose screen
+                       shows app tiles.
 glyph_<name>.bmp       24 x 24, 8 bpp, pure magenta is the transparent colour: next, back, cancel,
                        ok (each also as <name>_disabled in grey), download, install.
 
-Drawn in the manner of the special-offer artwork (make_offer_bitmaps.py), whose shapes and file
-writers this script uses. Usage: make_message_bitmaps.py OUTPUT_DIR
+Drawn in the manner of the special-offer artwork (make_offer_bitmaps.py), whose shapes this script
+uses; the files are written by dib_files.py. Usage: make_message_bitmaps.py OUTPUT_DIR
 """
 
 import os
@@ -15,9 +16,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from dib_files import write_bmp8, write_bmp_rle8  # noqa: E402
 from make_offer_bitmaps import (  # noqa: E402
     DEEP_BLUE, MID_BLUE, ORANGE, WHITE, clamp, coverage, d_circle, d_polygon, d_ring, d_round_box,
-    d_segment, mix, render_glyph, write_bmp24, write_bmp8)
+    d_segment, mix, render_glyph)
 
 MAGENTA = (255, 0, 255)
 BANNER_W, BANNER_H = 194, 338
@@ -126,8 +128,8 @@ def main():
         sys.exit(__doc__)
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    write_bmp24(os.path.join(out, "banner_default.bmp"), render(default_banner))
-    write_bmp24(os.path.join(out, "banner_mobile_app.bmp"), render(mobile_banner))
+    write_bmp_rle8(os.path.join(out, "banner_default.bmp"), render(default_banner))
+    write_bmp_rle8(os.path.join(out, "banner_mobile_app.bmp"), render(mobile_banner))
     glyphs = {"next": next_glyph, "back": back_glyph, "cancel": cancel_glyph, "ok": ok_glyph}
     for name, shapes in glyphs.items():
         write_bmp8(os.path.join(out, f"glyph_{name}.bmp"), render_glyph(shapes()), MAGENTA)

@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
 """Draws the special-offer dialog's artwork and writes it as Windows bitmaps.
 
-offer_background.bmp  388 x 301, 24 bpp: a blue brand panel with a discount badge on the left,
-                      white on the right where the dialog's black title and body text sit.
+offer_background.bmp  388 x 301, 8 bpp run-length coded: a blue brand panel with a discount badge on
+                      the left, white on the right where the dialog's black title and body text sit.
 glyph_close.bmp       24 x 24, 8 bpp, pure red is the transparent colour.
 glyph_buy.bmp         24 x 24, 8 bpp, pure magenta is the transparent colour.
 glyph_upgrade.bmp     24 x 24, 8 bpp, pure magenta is the transparent colour.
 
 Shapes are signed-distance functions; coverage is taken over one pixel for smooth edges. Glyph
-edges are blended against the button face grey so that no fringe of the key colour shows.
+edges are blended against the button face grey so that no fringe of the key colour shows. The files
+are written by dib_files.py.
 Usage: make_offer_bitmaps.py OUTPUT_DIR
 """
 
 import math
 import os
-import struct
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from dib_files import write_bmp8, write_bmp_rle8  # noqa: E402
 
 WHITE = (255, 255, 255)
 BUTTON_FACE = (240, 240, 240)
@@ -218,63 +222,12 @@ def upgrade_glyph():
     ]
 
 
-# ---------------------------------------------------------------------------------------------
-# BMP files
-
-def bmp_header(width, height, bpp, palette_entries, image_size):
-    header_size = 14 + 40 + 4 * palette_entries
-    file_header = struct.pack("<2sIHHI", b"BM", header_size + image_size, 0, 0, header_size)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bpp, 0, image_size, 3780, 3780,
-                       palette_entries, 0)
-    return file_header + info
-
-
-def write_bmp24(path, rows):
-    height, width = len(rows), len(rows[0])
-    stride = (width * 3 + 3) & ~3
-    data = bytearray()
-    for row in reversed(rows):
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((round(b), round(g), round(r)))
-        data += line + bytes(stride - len(line))
-    with open(path, "wb") as f:
-        f.write(bmp_header(width, height, 24, 0, len(data)) + data)
-
-
-def write_bmp8(path, rows, transparent):
-    """Writes an 8 bpp bitmap; None pixels take the transparent colour (palette entry 0)."""
-    colors = {}
-    for row in rows:
-        for c in row:
-            if c is not None:
-                key = tuple(round(v) for v in c)
-                colors[key] = colors.get(key, 0) + 1
-    palette = [transparent] + [c for c, _ in sorted(colors.items(), key=lambda kv: -kv[1])][:255]
-
-    def index(c):
-        if c is None:
-            return 0
-        c = tuple(round(v) for v in c)
-        return min(range(1, len(palette)), key=lambda i: sum((palette[i][k] - c[k]) ** 2 for k in range(3)))
-
-    height, width = len(rows), len(rows[0])
-    stride = (width + 3) & ~3
-    data = bytearray()
-    for row in reversed(rows):
-        line = bytes(index(c) for c in row)
-        data += line + bytes(stride - len(line))
-    palette_bytes = b"".join(bytes((b, g, r, 0)) for r, g, b in palette + [(0, 0, 0)] * (256 - len(palette)))
-    with open(path, "wb") as f:
-        f.write(bmp_header(width, height, 8, 256, len(data)) + palette_bytes + data)
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    write_bmp24(os.path.join(out, "offer_background.bmp"), render_background())
+    write_bmp_rle8(os.path.join(out, "offer_background.bmp"), render_background())
     write_bmp8(os.path.join(out, "glyph_close.bmp"), render_glyph(close_glyph()), (255, 0, 0))
     write_bmp8(os.path.join(out, "glyph_buy.bmp"), render_glyph(buy_glyph()), (255, 0, 255))
     write_bmp8(os.path.join(out, "glyph_upgrade.bmp"), render_glyph(upgrade_glyph()), (255, 0, 255))
