@@ -69,6 +69,29 @@ std::uint32_t PackCode(const unsigned char* code)
 // The least that an entry with this many texts takes: source length, count, then code and length each.
 constexpr std::uint64_t kEntryBytes = 8;
 constexpr std::uint64_t kTextBytes = kCodeLength + 4;
+
+// Asks for the bytes a walk reads next before it gets there. Each read of the walk waits for the
+// length before it, and the processor's own prefetching stops at the end of every page, so on its
+// own the walk would wait for memory at each new page.
+class ReadAhead {
+public:
+    ReadAhead(const unsigned char* bytes, std::uint32_t size) : m_bytes(bytes), m_size(size) {}
+
+    void From(const unsigned char* at)
+    {
+        constexpr std::uint64_t kAhead = 4096;
+        constexpr std::uint64_t kLine = 64;
+        const auto offset = static_cast<std::uint64_t>(at - m_bytes);
+        const std::uint64_t until = std::min<std::uint64_t>(m_size, offset + 2 * kAhead);
+        for (m_next = std::max(m_next, offset + kAhead); m_next < until; m_next += kLine)
+            __builtin_prefetch(m_bytes + m_next);
+    }
+
+private:
+    const unsigned char* m_bytes;
+    std::uint64_t m_size;
+    std::uint64_t m_next = 0;
+};
 } // namespace
 
 int DictionaryBlock::Scan(const void* data, std::uint32_t size)
@@ -96,8 +119,10 @@ int DictionaryBlock::Read(const void* data, std::uint32_t size, bool index)
     m_size = cursor.left;
     m_indexed = index;
     std::string_view previous;
+    ReadAhead ahead(m_entries, m_size);
     for (; m_entryCount < count; ++m_entryCount)
     {
+        ahead.From(cursor.at);
         const auto entryAt = static_cast<std::uint32_t>(cursor.at - m_entries);
         std::string_view source;
         std::uint32_t pairs = 0;
