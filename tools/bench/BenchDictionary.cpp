@@ -190,13 +190,13 @@ private:
     std::size_t m_size = 0;
 };
 
-// The translations of the mapped dictionary into one language, as the module reads its resource.
-bool LoadLanguage(const MappedFile& file, const char* code, TranslationTable& table)
+// The translations of the mapped dictionary into one language, as the module reads its resource. The
+// dictionary is the process's, which the module keeps until it is unloaded.
+bool LoadLanguage(const MappedFile& file, const char* code, ProcessDictionary& dictionary, TranslationTable& table)
 {
     if (file.GetData() == nullptr)
         return false;
     // As the module does: the resource read in place when it can be, else the whole model.
-    ProcessDictionary dictionary;
     const LanguageId language = LanguageFromCode(code);
     bool loaded = dictionary.Load(file.GetData(), file.GetSize(), true) == 1;
     if (const DictionaryBlock* block = dictionary.GetSingleBlock())
@@ -251,10 +251,11 @@ int FirstOurs(const char* path, const char* code)
     ConvertWithIconv(1252, "", 1, warm, 2);
     ConvertWithIconv(CodePageOf(LanguageFromCode(code)), "", 1, warm, 2);
     const MappedFile file(path);
+    ProcessDictionary dictionary;
     const auto start = std::chrono::steady_clock::now();
     TranslationTable table;
     std::wstring out;
-    const bool ok = LoadLanguage(file, code, table) && TranslateText(table, L"Special Offer", out);
+    const bool ok = LoadLanguage(file, code, dictionary, table) && TranslateText(table, L"Special Offer", out);
     const double elapsed = MicrosecondsSince(start);
     if (!ok)
     {
@@ -293,7 +294,8 @@ struct Scale {
 bool PrepareScale(Scale& scale, const std::string& folder, const char* code)
 {
     scale.folder = folder;
-    if (!LoadLanguage(MappedFile(folder + "/Dictionary.bin"), code, scale.table))
+    ProcessDictionary dictionary;
+    if (!LoadLanguage(MappedFile(folder + "/Dictionary.bin"), code, dictionary, scale.table))
         return false;
     UseCatalogs(folder + "/locale", code);
     std::wstring out;
