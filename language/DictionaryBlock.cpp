@@ -128,19 +128,22 @@ int DictionaryBlock::Read(const void* data, std::uint32_t size, bool index)
         std::uint32_t pairs = 0;
         if (!cursor.Text(source) || !cursor.UInt32(pairs) || pairs > cursor.left / kTextBytes)
             return Fail();
+        std::uint32_t* row = nullptr;
         if (m_indexed && m_entryCount == 0)
         {
             // Every entry like the first: room for them all, as many as the bytes can hold.
             const std::uint64_t rows = std::min<std::uint64_t>(count, m_size / (kEntryBytes + kTextBytes * pairs));
-            m_offsets.reserve(static_cast<std::size_t>(rows * (pairs + 1)));
-            m_codes.reserve(pairs);
+            m_offsets.resize(static_cast<std::size_t>(rows * (pairs + 1)));
+            m_codes.resize(pairs);
             m_bytes.assign(pairs + 1, 0);
         }
-        else if (m_indexed && pairs != m_codes.size())
+        // An entry that would not fit in that room could not be whole either.
+        if (m_indexed && (pairs != m_codes.size() || (m_entryCount + std::size_t{1}) * (pairs + 1) > m_offsets.size()))
             DropIndex();
         if (m_indexed)
         {
-            m_offsets.push_back(entryAt);
+            row = m_offsets.data() + std::size_t{m_entryCount} * (pairs + 1);
+            row[0] = entryAt;
             m_bytes[0] += source.size();
         }
         for (std::uint32_t pair = 0; pair < pairs; ++pair)
@@ -155,13 +158,13 @@ int DictionaryBlock::Read(const void* data, std::uint32_t size, bool index)
             if (!m_indexed)
                 continue;
             if (m_entryCount == 0)
-                m_codes.push_back(PackCode(code));
+                m_codes[pair] = PackCode(code);
             else if (m_codes[pair] != PackCode(code))
             {
                 DropIndex();
                 continue;
             }
-            m_offsets.push_back(textAt);
+            row[pair + 1] = textAt;
             m_bytes[pair + 1] += length;
         }
         if (m_entryCount > 0 && !(previous < source))
@@ -182,9 +185,9 @@ int DictionaryBlock::Fail()
 void DictionaryBlock::DropIndex()
 {
     m_indexed = false;
-    m_codes = {};
-    m_offsets = {};
-    m_bytes = {};
+    m_codes = std::vector<std::uint32_t>();
+    m_offsets = std::vector<std::uint32_t>();
+    m_bytes = std::vector<std::uint64_t>();
 }
 
 bool DictionaryBlock::FindColumn(const char* code, std::uint32_t& column) const

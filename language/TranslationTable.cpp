@@ -67,8 +67,9 @@ void TranslationTable::AddTranslation(std::wstring_view source, std::wstring_vie
     if (source == translation || Locate(source, HashOf(source)) != nullptr)
         return;
     const std::size_t offset = m_texts.size();
-    m_texts.insert(m_texts.end(), source.begin(), source.end());
-    m_texts.insert(m_texts.end(), translation.begin(), translation.end());
+    m_texts.resize(offset + source.size() + translation.size());
+    std::copy(translation.begin(), translation.end(),
+              std::copy(source.begin(), source.end(), m_texts.begin() + static_cast<std::ptrdiff_t>(offset)));
     Keep(offset, source.size());
 }
 
