@@ -1,27 +1,47 @@
 #pragma once
 
-// The dictionary read in place: a resource's bytes are checked once and then walked for the one
-// language in use, skipping every other language's texts by their lengths, so that selecting a
-// language costs the texts of that language alone. The process's dictionary keeps its resources
-// so until a caller asks for the whole model (GetMergedDictionary), which is then read from them.
+// The dictionary read in place: a resource's bytes are checked in one walk, which also notes where
+// each entry's texts lie when every entry carries the same languages in the same order, so that
+// selecting a language reads the texts of that language alone. The process's dictionary keeps its
+// resources so until a caller asks for the whole model (GetMergedDictionary), which is then read
+// from them.
 
 #include "language/DictionaryArchive.h"
 #include "language/LanguageId.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 /// One dictionary resource, read where it lies; the caller keeps the bytes alive.
 class DictionaryBlock {
 public:
-    using Text = std::pair<std::string_view, std::string_view>;
+    /// The entries with a text in one language, read one after the other in the data's order.
+    class Texts {
+    public:
+        /// Sets source and text to the next such entry's source text and its first text in the
+        /// language, as stored (up to a zero byte), and gives true; gives false after the last.
+        bool Next(std::string_view& source, std::string_view& text);
+
+    private:
+        friend class DictionaryBlock;
+
+        const DictionaryBlock* m_block = nullptr;
+        const char* m_code = nullptr; // null: no entry has a text in the language
+        std::uint32_t m_column = 0;
+        std::uint32_t m_entry = 0;
+        const unsigned char* m_at = nullptr;
+        std::uint32_t m_left = 0;
+    };
 
     /// Checks the size bytes at data as LoadDictionary reads them, copying no text; the entries read
     /// whole before a fault count. 1 when the data was read completely, 0 when it is malformed.
     int Scan(const void* data, std::uint32_t size);
+
+    /// Checks the bytes as Scan does, keeping nothing: 1 when they would be read completely, else 0.
+    static int Check(const void* data, std::uint32_t size);
 
     /// Tells whether each entry's source text sorts after the one before (unsigned bytes), so that
     /// no entry repeats another and reading in place gives what the whole model holds.
@@ -30,19 +50,35 @@ public:
     /// Tells whether an entry has a text in the language (by code); DefaultLanguage always, none never.
     bool HasLanguage(const LanguageId& language) const;
 
-    /// Returns each entry's source text with its first text in the language (by code), in the
-    /// data's order, as stored (up to a zero byte); the views point into the data.
-    std::vector<Text> TextsOf(const LanguageId& language) const;
+    /// Returns the entries' texts in the language (by code); the views point into the data.
+    Texts TextsOf(const LanguageId& language) const;
+
+    /// How much TextsOf gives at most: entries, and bytes of their source texts and texts together.
+    struct Size {
+        std::size_t entries = 0;
+        std::size_t bytes = 0;
+    };
+
+    /// Returns at most how many entries and bytes TextsOf gives for the language.
+    Size SizeOf(const LanguageId& language) const;
 
 private:
-    // Calls found(source, text) for the entries with a text in the language until it gives false.
-    template <class Found>
-    void VisitTexts(const LanguageId& language, Found found) const;
+    int Read(const void* data, std::uint32_t size, bool index);
+    int Fail();
+    void DropIndex();
+    bool FindColumn(const char* code, std::uint32_t& column) const;
+    std::string_view TextAt(std::uint32_t offset) const;
 
     const unsigned char* m_entries = nullptr;
     std::uint32_t m_size = 0;
     std::uint32_t m_entryCount = 0;
     bool m_ordered = true;
+    // While every entry carries the same codes in the same order: those codes (three bytes each),
+    // for each entry where its source text and each of its texts start, and each column's bytes.
+    bool m_indexed = false;
+    std::vector<std::uint32_t> m_codes;
+    std::vector<std::uint32_t> m_offsets;
+    std::vector<std::uint64_t> m_bytes;
 };
 
 /// The process's dictionary: what LoadDictionary(module, id) has given it.

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <climits>
+#include <cwchar>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
-std::size_t WideTextHash::operator()(std::wstring_view text) const noexcept
+namespace {
+// A place of its own for each pair at most half the table's places taken, so a probe ends soon.
+constexpr std::size_t kFirstPlaces = 16;
+
+// UI texts run to paragraphs and tell themselves apart by their length and ends, so only those are
+// hashed: FNV-1a over the length, the first and the last characters. Never 0, which marks a free place.
+std::uint32_t HashOf(std::wstring_view text)
 {
     constexpr std::size_t kEnds = 8;
-    // FNV-1a over the length, the first and the last characters.
     std::uint64_t hash = 14695981039346656037ull;
     const auto mix = [&hash](std::uint64_t value) {
         hash ^= value;
@@ -21,12 +28,27 @@ std::size_t WideTextHash::operator()(std::wstring_view text) const noexcept
         mix(static_cast<std::uint64_t>(text[i]));
     for (std::size_t i = std::max(head, text.size() - std::min(text.size(), kEnds)); i < text.size(); ++i)
         mix(static_cast<std::uint64_t>(text[i]));
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+    const auto folded = static_cast<std::uint32_t>(hash ^ (hash >> 32));
+    return folded != 0 ? folded : 1;
 }
+
+bool SameText(const wchar_t* a, const wchar_t* b, std::size_t length)
+{
+    return length == 0 || std::wmemcmp(a, b, length) == 0;
+}
+
+std::uint32_t Narrow(std::size_t value)
+{
+    // Offsets and lengths are kept in 32 bits; more texts than that could never be held anyway.
+    if (value > UINT32_MAX)
+        throw std::bad_alloc();
+    return static_cast<std::uint32_t>(value);
+}
+} // namespace
 
 bool TranslationTable::SetLanguage(const LanguageId& language, std::uint32_t codePage)
 {
-    if (!m_translations.empty())
+    if (m_count != 0)
         return false;
     m_language = language;
     m_languageCodePage = codePage;
@@ -35,22 +57,139 @@ bool TranslationTable::SetLanguage(const LanguageId& language, std::uint32_t cod
 
 void TranslationTable::AddTranslation(const wchar_t* source, const wchar_t* translation)
 {
-    AddTranslation(std::wstring(source != nullptr ? source : L""),
-                   std::wstring(translation != nullptr ? translation : L""));
+    AddTranslation(std::wstring_view(source != nullptr ? source : L""),
+                   std::wstring_view(translation != nullptr ? translation : L""));
 }
 
-void TranslationTable::AddTranslation(std::wstring source, std::wstring translation)
+void TranslationTable::AddTranslation(std::wstring_view source, std::wstring_view translation)
 {
     // A text that a language keeps as it is needs no lookup hit: the caller keeps the English text.
-    if (source == translation)
+    if (source == translation || Locate(source, HashOf(source)) != nullptr)
         return;
-    m_translations.try_emplace(std::move(source), std::move(translation));
+    const std::size_t offset = m_texts.size();
+    m_texts.resize(offset + source.size() + translation.size());
+    std::copy(translation.begin(), translation.end(),
+              std::copy(source.begin(), source.end(), m_texts.begin() + static_cast<std::ptrdiff_t>(offset)));
+    Keep(offset, source.size());
 }
 
-const std::wstring* TranslationTable::Find(std::wstring_view source) const
+void TranslationTable::AddTranslation(std::string_view source, std::uint32_t sourceCodePage,
+                                      std::string_view translation, std::uint32_t translationCodePage,
+                                      MultiByteToWideFunction convert)
 {
-    const auto found = m_translations.find(source);
-    return found != m_translations.end() ? &found->second : nullptr;
+    // The same bytes in the same code page come out the same: nothing to convert or keep.
+    if (sourceCodePage == translationCodePage && source == translation)
+        return;
+    const std::size_t offset = m_texts.size();
+    const std::size_t sourceLength = AppendConverted(source, sourceCodePage, convert);
+    AppendConverted(translation, translationCodePage, convert);
+    const std::wstring_view wide(m_texts.data() + offset, sourceLength);
+    if (wide == std::wstring_view(m_texts.data() + offset + sourceLength, m_texts.size() - offset - sourceLength) ||
+        Locate(wide, HashOf(wide)) != nullptr)
+    {
+        m_texts.resize(offset);
+        return;
+    }
+    Keep(offset, sourceLength);
+}
+
+std::size_t TranslationTable::AppendConverted(std::string_view text, std::uint32_t codePage,
+                                              MultiByteToWideFunction convert)
+{
+    if (text.empty() || convert == nullptr || text.size() >= static_cast<std::size_t>(INT_MAX))
+        return 0;
+    // A byte of a Windows code page gives at most one UTF-16 unit, so room for the bytes holds the
+    // text; a text that still does not fit is counted and converted again.
+    const std::size_t at = m_texts.size();
+    const int length = static_cast<int>(text.size());
+    m_texts.resize(at + text.size());
+    int converted = convert(codePage, text.data(), length, m_texts.data() + at, length);
+    if (converted <= 0)
+    {
+        const int needed = convert(codePage, text.data(), length, nullptr, 0);
+        if (needed > length)
+        {
+            m_texts.resize(at + static_cast<std::size_t>(needed));
+            converted = convert(codePage, text.data(), length, m_texts.data() + at, needed);
+        }
+    }
+    const std::size_t kept = converted > 0 && static_cast<std::size_t>(converted) <= m_texts.size() - at
+                                 ? static_cast<std::size_t>(converted)
+                                 : 0;
+    m_texts.resize(at + kept);
+    return kept;
+}
+
+void TranslationTable::Keep(std::size_t offset, std::size_t sourceLength)
+{
+    const std::wstring_view source(m_texts.data() + offset, sourceLength);
+    const Place place{HashOf(source), Narrow(offset), Narrow(sourceLength),
+                      Narrow(m_texts.size() - offset - sourceLength)};
+    if ((m_count + 1) * 2 > m_places.size())
+        Rehash(std::max(kFirstPlaces, m_places.size() * 2));
+    const std::size_t mask = m_places.size() - 1;
+    std::size_t at = place.hash & mask;
+    while (m_places[at].hash != 0)
+        at = (at + 1) & mask;
+    m_places[at] = place;
+    ++m_count;
+}
+
+void TranslationTable::Reserve(std::size_t count, std::size_t characters)
+{
+    m_texts.reserve(m_texts.size() + characters);
+    std::size_t places = kFirstPlaces;
+    while (places < (m_count + count) * 2)
+        places *= 2;
+    if (places > m_places.size())
+        Rehash(places);
+}
+
+void TranslationTable::Rehash(std::size_t places)
+{
+    std::vector<Place> old(places, Place{});
+    old.swap(m_places);
+    const std::size_t mask = places - 1;
+    for (const Place& place : old)
+    {
+        if (place.hash == 0)
+            continue;
+        std::size_t at = place.hash & mask;
+        while (m_places[at].hash != 0)
+            at = (at + 1) & mask;
+        m_places[at] = place;
+    }
+}
+
+void TranslationTable::Clear()
+{
+    m_texts.clear();
+    m_places.clear();
+    m_count = 0;
+}
+
+const TranslationTable::Place* TranslationTable::Locate(std::wstring_view source, std::uint32_t hash) const
+{
+    if (m_count == 0)
+        return nullptr;
+    const std::size_t mask = m_places.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask)
+    {
+        const Place& place = m_places[at];
+        if (place.hash == 0)
+            return nullptr;
+        if (place.hash == hash && place.sourceLength == source.size() &&
+            SameText(m_texts.data() + place.offset, source.data(), source.size()))
+            return &place;
+    }
+}
+
+std::optional<std::wstring_view> TranslationTable::Find(std::wstring_view source) const
+{
+    const Place* place = Locate(source, HashOf(source));
+    if (place == nullptr)
+        return std::nullopt;
+    return std::wstring_view(m_texts.data() + place->offset + place->sourceLength, place->translationLength);
 }
 
 bool TranslateText(const TranslationTable& table, const wchar_t* source, std::wstring& out)
@@ -58,17 +197,17 @@ bool TranslateText(const TranslationTable& table, const wchar_t* source, std::ws
     if (source == nullptr)
         return false;
     const std::wstring_view text(source);
-    const std::wstring* found = table.Find(text);
-    if (found == nullptr && text.find(L'&') != std::wstring_view::npos)
+    std::optional<std::wstring_view> found = table.Find(text);
+    if (!found && text.find(L'&') != std::wstring_view::npos)
     {
         // A text with access-key markers also finds the entry written without them.
         std::wstring bare(text);
         bare.erase(std::remove(bare.begin(), bare.end(), L'&'), bare.end());
         found = table.Find(bare);
     }
-    if (found == nullptr)
+    if (!found)
         return false;
-    out = *found;
+    out.assign(*found);
     return true;
 }
 
@@ -127,21 +266,6 @@ bool BuildTranslationTable(const MergedDictionary& dictionary, const LanguageId&
 }
 
 namespace {
-// Converts the text in one call: a byte of a Windows code page gives at most one UTF-16 unit, so a
-// buffer of its length always holds it. A failed conversion gives the empty text.
-std::wstring ToWideStringOnce(std::string_view text, std::uint32_t codePage, MultiByteToWideFunction convert)
-{
-    if (text.empty() || convert == nullptr || text.size() >= static_cast<std::size_t>(INT_MAX))
-        return {};
-    std::wstring wide(text.size(), L'\0');
-    const int converted =
-        convert(codePage, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()));
-    if (converted <= 0 || static_cast<std::size_t>(converted) > wide.size())
-        return {};
-    wide.resize(static_cast<std::size_t>(converted));
-    return wide;
-}
-
 template <class Dictionary>
 int SelectFrom(TranslationTableSlot& slot, const Dictionary& dictionary, LanguageId language,
                const TextConversion& conversion)
@@ -177,12 +301,15 @@ bool BuildTranslationTable(const DictionaryBlock& block, const LanguageId& langu
     table.Clear();
     const std::uint32_t codePage = conversion.codePageOf != nullptr ? conversion.codePageOf(language) : 0;
     table.SetLanguage(language, codePage);
-    const std::vector<DictionaryBlock::Text> texts = block.TextsOf(language);
-    table.Reserve(texts.size());
-    for (const auto& [source, text] : texts)
-        table.AddTranslation(ToWideStringOnce(source, kSourceCodePage, conversion.convert),
-                             ToWideStringOnce(text, codePage, conversion.convert));
-    return !texts.empty();
+    // Room for every text at once: their bytes bound their wide length.
+    const DictionaryBlock::Size size = block.SizeOf(language);
+    table.Reserve(size.entries, size.bytes);
+    bool found = false;
+    std::string_view source;
+    std::string_view text;
+    for (DictionaryBlock::Texts texts = block.TextsOf(language); texts.Next(source, text); found = true)
+        table.AddTranslation(source, kSourceCodePage, text, codePage, conversion.convert);
+    return found;
 }
 
 int SelectTranslationLanguage(TranslationTableSlot& slot, const DictionaryBlock& block, LanguageId language,

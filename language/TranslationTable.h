@@ -10,25 +10,23 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <unordered_map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-/// Hashes a wide text and any view of one alike, so that a lookup needs no copy of its key. UI texts
-/// run to paragraphs and tell themselves apart by their length and ends, so only those are hashed.
-struct WideTextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::wstring_view text) const noexcept;
-};
+/// The platform's narrow-to-wide conversion in the manner of MultiByteToWideChar with flags 0:
+/// converts length bytes into at most wideLength characters, or only counts them when wide is null;
+/// gives the number of characters, 0 on failure.
+using MultiByteToWideFunction = int (*)(std::uint32_t codePage, const char* text, int length, wchar_t* wide,
+                                        int wideLength);
 
-/// The translations of one language: English UI text to its translation, both wide.
+/// The translations of one language: English UI text to its translation, both wide. All texts lie
+/// in one block of storage and are found through a flat table of their places, so that building a
+/// table takes a few allocations whatever the number of pairs.
 class TranslationTable {
 public:
-    using Map = std::unordered_map<std::wstring, std::wstring, WideTextHash, std::equal_to<>>;
-
     /// Makes an empty table of no language; systemCodePage is the system's ANSI code page (0 unknown).
     explicit TranslationTable(std::uint32_t systemCodePage = 0) : m_systemCodePage(systemCodePage) {}
 
@@ -43,13 +41,18 @@ public:
     void AddTranslation(const wchar_t* source, const wchar_t* translation);
 
     /// Adds the pair unless both texts are equal or the source is present already.
-    void AddTranslation(std::wstring source, std::wstring translation);
+    void AddTranslation(std::wstring_view source, std::wstring_view translation);
 
-    /// Makes room for count pairs at once.
-    void Reserve(std::size_t count) { m_translations.reserve(count); }
+    /// Adds the pair of narrow texts, each converted in one call straight into the table's storage (a
+    /// failed conversion gives the empty text), unless both come out equal or the source is present.
+    void AddTranslation(std::string_view source, std::uint32_t sourceCodePage, std::string_view translation,
+                        std::uint32_t translationCodePage, MultiByteToWideFunction convert);
+
+    /// Makes room for count more pairs whose texts take at most characters in all.
+    void Reserve(std::size_t count, std::size_t characters);
 
     /// Empties the translations; language and code pages stay.
-    void Clear() { m_translations.clear(); }
+    void Clear();
 
     /// Sets out to the recorded language.
     void GetLanguage(LanguageId& out) const { out = m_language; }
@@ -60,14 +63,30 @@ public:
     /// Returns the system's ANSI code page given at construction.
     std::uint32_t GetSystemCodePage() const { return m_systemCodePage; }
 
-    /// Returns the stored translation of exactly this source, or null.
-    const std::wstring* Find(std::wstring_view source) const;
+    /// Returns the stored translation of exactly this source, or nothing.
+    std::optional<std::wstring_view> Find(std::wstring_view source) const;
 
     /// Returns the number of pairs.
-    std::size_t GetCount() const { return m_translations.size(); }
+    std::size_t GetCount() const { return m_count; }
 
 private:
-    Map m_translations;
+    // A pair's place: its source text at the offset in the storage, its translation right after.
+    // A hash of 0 marks a free place.
+    struct Place {
+        std::uint32_t hash;
+        std::uint32_t offset;
+        std::uint32_t sourceLength;
+        std::uint32_t translationLength;
+    };
+
+    std::size_t AppendConverted(std::string_view text, std::uint32_t codePage, MultiByteToWideFunction convert);
+    void Keep(std::size_t offset, std::size_t sourceLength);
+    const Place* Locate(std::wstring_view source, std::uint32_t hash) const;
+    void Rehash(std::size_t places);
+
+    std::vector<wchar_t> m_texts;
+    std::vector<Place> m_places;
+    std::size_t m_count = 0;
     LanguageId m_language;
     std::uint32_t m_languageCodePage = 0;
     std::uint32_t m_systemCodePage = 0;
@@ -102,12 +121,6 @@ struct CodePageText {
     std::string text;
     std::uint32_t codePage = 0;
 };
-
-/// The platform's narrow-to-wide conversion in the manner of MultiByteToWideChar with flags 0:
-/// converts length bytes into at most wideLength characters, or only counts them when wide is null;
-/// gives the number of characters, 0 on failure.
-using MultiByteToWideFunction = int (*)(std::uint32_t codePage, const char* text, int length, wchar_t* wide,
-                                        int wideLength);
 
 /// Converts the text with its terminator through convert; a failed conversion gives the empty text.
 std::wstring ToWideString(CodePageText text, MultiByteToWideFunction convert);

@@ -28,9 +28,17 @@ struct ExactBytes {
     std::uint32_t size;
 };
 
-const LanguageId kLanguages[] = {LanguageFromCode("DEU"), LanguageFromCode("FRA"), LanguageId::FromIndex(10),
-                                 LanguageFromCode("JPN"), LanguageFromCode("RUS"), LanguageFromCode("THA"),
-                                 LanguageFromCode("UKR"), DefaultLanguage,         LanguageId()};
+const LanguageId kLanguages[] = {LanguageFromCode("DEU"),
+                                 LanguageFromCode("FRA"),
+                                 LanguageId::FromIndex(10),
+                                 LanguageFromCode("JPN"),
+                                 LanguageFromCode("RUS"),
+                                 LanguageFromCode("THA"),
+                                 LanguageFromCode("CHS"),
+                                 LanguageFromCode("KOR"),
+                                 LanguageFromCode("UKR"),
+                                 DefaultLanguage,
+                                 LanguageId()};
 
 // Reading in place must give what the whole model gives: the same answer to every question.
 void ExpectSameAsWholeModel(const std::string& bytes)
@@ -53,10 +61,10 @@ void ExpectSameAsWholeModel(const std::string& bytes)
         for (const auto& [source, texts] : whole.GetEntries().GetEntries())
         {
             const std::wstring wide = ToWideString({source, 1252}, FakeConvert);
-            const std::wstring* a = fromBlock.Find(wide);
-            const std::wstring* b = fromWhole.Find(wide);
-            ASSERT_EQ(a == nullptr, b == nullptr) << source;
-            if (a != nullptr)
+            const auto a = fromBlock.Find(wide);
+            const auto b = fromWhole.Find(wide);
+            ASSERT_EQ(a.has_value(), b.has_value()) << source;
+            if (a)
             {
                 EXPECT_EQ(*a, *b) << source;
             }
@@ -93,6 +101,17 @@ TEST(DictionaryBlock, ReadsInPlaceWhatTheWholeModelHolds)
                                                      .Entry("Yes", {{"DEU", std::string("Ja\0Nein", 7)}})
                                                      .Get()},
         {"a translation equal to its source", Bytes().Header(1).Entry("OK", {{"DEU", "OK"}}).Get()},
+        {"texts shorter and longer wide than in bytes, a lone lead byte last",
+         Bytes()
+             .Header(3)
+             .Entry("Back", {{"CHS", "\xB7\xB5\xBB\xD8"}, {"KOR", "\xB5\xDA\xB7\xCE"}})
+             .Entry("Next", {{"CHS", "\xCF\xC2\xB7"}, {"KOR", "\xB4\xD9"}})
+             .Entry("Stop", {{"CHS", "\xCD\xA3"}, {"KOR", "Stop"}})
+             .Get()},
+        {"the same languages in another order",
+         Bytes().Header(2).Entry("A", {{"DEU", "a"}, {"FRA", "b"}}).Entry("B", {{"FRA", "c"}, {"DEU", "d"}}).Get()},
+        {"every entry with two texts of a language",
+         Bytes().Header(2).Entry("A", {{"DEU", "1"}, {"deu", "2"}}).Entry("B", {{"DEU", "3"}, {"deu", "4"}}).Get()},
         {"a fault in the second entry", Bytes()
                                             .Header(3)
                                             .Entry("Back", {{"DEU", "Zur\xFC"

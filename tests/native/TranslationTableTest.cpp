@@ -97,6 +97,31 @@ TEST(TranslationTable, AddTranslationKeepsTheFirstAndSkipsUnchangedTexts)
     EXPECT_EQ(Lookup(table, L""), L"leer");
 }
 
+TEST(TranslationTable, FindsEveryPairAsTheTableGrows)
+{
+    // Texts of one length that differ only in the middle hash alike, so lookups must walk past them.
+    const auto source = [](int i) { return L"Same head " + std::to_wstring(1000 + i) + L" same tail"; };
+    const auto translation = [](int i) { return L"Text " + std::to_wstring(i); };
+    for (const std::size_t reserved : {std::size_t{0}, std::size_t{40}})
+    {
+        TranslationTable table;
+        table.Reserve(reserved, reserved * 30);
+        for (int count = 1; count <= 300; ++count)
+        {
+            table.AddTranslation(source(count - 1), translation(count - 1));
+            table.AddTranslation(source(0), L"not the first");
+            ASSERT_EQ(table.GetCount(), static_cast<std::size_t>(count)) << reserved;
+            // Every size around a growth of the table, then the end.
+            if ((count & (count - 1)) != 0 && (count & (count + 1)) != 0 && count != 300)
+                continue;
+            for (int i = 0; i < count; ++i)
+                ASSERT_EQ(table.Find(source(i)), translation(i)) << reserved << " " << count << " " << i;
+            EXPECT_FALSE(table.Find(source(count))) << reserved << " " << count;
+            EXPECT_FALSE(table.Find(L"Same head 1000 same tai")) << reserved << " " << count;
+        }
+    }
+}
+
 TEST(TranslationTable, SetLanguageOnlyWhileEmpty)
 {
     TranslationTable table(1252);

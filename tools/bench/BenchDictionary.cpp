@@ -152,28 +152,57 @@ double MicrosecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The dictionary file mapped as a resource would be, and its translations into one language.
-bool LoadLanguage(const std::string& path, const char* code, TranslationTable& table)
+// The dictionary file mapped as the module's image holds its resource: the platform maps the image
+// when it loads the module, before any call into it, and unmaps it when it frees the module. The
+// pages are not touched here, so reading them still faults them in where it is timed.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path)
+    {
+        const int file = ::open(path.c_str(), O_RDONLY);
+        if (file < 0)
+            return;
+        struct stat info = {};
+        if (::fstat(file, &info) == 0 && info.st_size > 0)
+        {
+            void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+            if (data != MAP_FAILED)
+            {
+                m_data = data;
+                m_size = static_cast<std::size_t>(info.st_size);
+            }
+        }
+        ::close(file);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile()
+    {
+        if (m_data != nullptr)
+            ::munmap(m_data, m_size);
+    }
+
+    const void* GetData() const { return m_data; }
+    std::uint32_t GetSize() const { return static_cast<std::uint32_t>(m_size); }
+
+private:
+    void* m_data = nullptr;
+    std::size_t m_size = 0;
+};
+
+// The translations of the mapped dictionary into one language, as the module reads its resource. The
+// dictionary is the process's, which the module keeps until it is unloaded.
+bool LoadLanguage(const MappedFile& file, const char* code, ProcessDictionary& dictionary, TranslationTable& table)
 {
-    const int file = ::open(path.c_str(), O_RDONLY);
-    if (file < 0)
-        return false;
-    struct stat info = {};
-    ::fstat(file, &info);
-    const auto size = static_cast<std::size_t>(info.st_size);
-    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
-    ::close(file);
-    if (data == MAP_FAILED)
+    if (file.GetData() == nullptr)
         return false;
     // As the module does: the resource read in place when it can be, else the whole model.
-    ProcessDictionary dictionary;
     const LanguageId language = LanguageFromCode(code);
-    bool loaded = dictionary.Load(data, static_cast<std::uint32_t>(size), true) == 1;
+    bool loaded = dictionary.Load(file.GetData(), file.GetSize(), true) == 1;
     if (const DictionaryBlock* block = dictionary.GetSingleBlock())
         loaded = loaded && BuildTranslationTable(*block, language, table, kConversion);
     else
         loaded = loaded && BuildTranslationTable(dictionary.GetMerged(), language, table, kConversion);
-    ::munmap(data, size);
     return loaded;
 }
 
@@ -221,10 +250,12 @@ int FirstOurs(const char* path, const char* code)
     wchar_t warm[2] = {};
     ConvertWithIconv(1252, "", 1, warm, 2);
     ConvertWithIconv(CodePageOf(LanguageFromCode(code)), "", 1, warm, 2);
+    const MappedFile file(path);
+    ProcessDictionary dictionary;
     const auto start = std::chrono::steady_clock::now();
     TranslationTable table;
     std::wstring out;
-    const bool ok = LoadLanguage(path, code, table) && TranslateText(table, L"Special Offer", out);
+    const bool ok = LoadLanguage(file, code, dictionary, table) && TranslateText(table, L"Special Offer", out);
     const double elapsed = MicrosecondsSince(start);
     if (!ok)
     {
@@ -263,7 +294,8 @@ struct Scale {
 bool PrepareScale(Scale& scale, const std::string& folder, const char* code)
 {
     scale.folder = folder;
-    if (!LoadLanguage(folder + "/Dictionary.bin", code, scale.table))
+    ProcessDictionary dictionary;
+    if (!LoadLanguage(MappedFile(folder + "/Dictionary.bin"), code, dictionary, scale.table))
         return false;
     UseCatalogs(folder + "/locale", code);
     std::wstring out;
