@@ -14,6 +14,9 @@ struct HelpFileSystem {
     bool (*isFile)(const std::wstring& path) = nullptr;
     /// Returns the name (without directory) of the first file matching a wildcard pattern, if any.
     std::optional<std::wstring> (*firstMatch)(const std::wstring& pattern) = nullptr;
+    /// Tells whether any file or directory whose path starts with the prefix may exist: false only when
+    /// none does. One look saves asking for each name of that prefix; null asks for each.
+    bool (*mayHaveNamesStartingWith)(const std::wstring& prefix) = nullptr;
 };
 
 /// Finds the help file of the language in directory: base + code + ".chm", the fallback language's

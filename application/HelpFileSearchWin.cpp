@@ -32,11 +32,26 @@ std::optional<std::wstring> FirstMatch(const std::wstring& pattern)
     return std::nullopt;
 }
 
+bool MayHaveNamesStartingWith(const std::wstring& prefix)
+{
+    // A listing of prefix* also matches short names, so a candidate that a short name would find is
+    // never missed; only a prefix that matches nothing at all is a certain no.
+    WIN32_FIND_DATAW data{};
+    const HANDLE first = ::FindFirstFileW((prefix + L'*').c_str(), &data);
+    if (first == INVALID_HANDLE_VALUE)
+    {
+        const DWORD error = ::GetLastError();
+        return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+    }
+    const UniqueFind find(first);
+    return true;
+}
+
 } // namespace
 
 BOOL FindHelpFile(std::wstring& path, const std::wstring& directory, const std::wstring& winHelpBase,
                   const std::wstring& htmlHelpBase, const LanguageId& language, const std::wstring& plainName)
 {
-    const HelpFileSystem files{PathExists, IsFile, FirstMatch};
+    const HelpFileSystem files{PathExists, IsFile, FirstMatch, MayHaveNamesStartingWith};
     return FindHelpFile(path, directory, winHelpBase, htmlHelpBase, language, plainName, files) ? TRUE : FALSE;
 }

@@ -120,15 +120,16 @@ BOOL CDlgSpecialOffer::OnInitDialog()
     SetDlgItemText(IDC_OFFER_TITLE, ExpandOfferText(m_row.title, 0));
     if (m_body.GetSafeHwnd() != nullptr)
         m_body.SetMarkupText(ExpandOfferText(m_row.body, m_row.bodyNoDiscount));
-    SetDlgItemText(IDC_OFFER_FOOTER, ExpandOfferText(m_row.footer, 0));
+    const CString footer = ExpandOfferText(m_row.footer, 0);
+    SetDlgItemText(IDC_OFFER_FOOTER, footer);
     if (m_row.caption != 0)
         SetWindowText(ExpandOfferText(m_row.caption, 0));
-    FitFooter();
+    FitFooter(footer);
     BringToFront();
     return TRUE;
 }
 
-void CDlgSpecialOffer::FitFooter()
+void CDlgSpecialOffer::FitFooter(const CString& text)
 {
     CWnd* footer = GetDlgItem(IDC_OFFER_FOOTER);
     if (footer == nullptr)
@@ -146,7 +147,6 @@ void CDlgSpecialOffer::FitFooter()
         return;
     CFont* font = GetFooterFont();
     const CSelectObject selected(measure.GetSafeHdc(), font != nullptr ? font->GetSafeHandle() : nullptr);
-    const CString text = ExpandOfferText(m_row.footer, 0);
     RECT extent = client;
     measure.DrawText(text, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     const int lines = (extent.right - extent.left) / width + 2;

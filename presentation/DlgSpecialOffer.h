@@ -42,8 +42,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    /// Resizes the footer upward to its text, keeping its bottom edge.
-    void FitFooter();
+    /// Resizes the footer upward to its text (the expanded footer), keeping its bottom edge.
+    void FitFooter(const CString& text);
     /// Writes the check box's state to the row's never-show-again value.
     void OnBnClickedNeverShowAgain();
     /// Builds the upgrade program's command line for the row.

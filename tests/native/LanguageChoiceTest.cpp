@@ -36,7 +36,12 @@ struct FakeFolder {
                 return true;
         return false;
     }
-    static bool Exists(const std::wstring& path) { return Has(files, path) || Has(directories, path); }
+    static inline int asked = 0;
+    static bool Exists(const std::wstring& path)
+    {
+        ++asked;
+        return Has(files, path) || Has(directories, path);
+    }
     static bool IsFile(const std::wstring& path) { return Has(files, path); }
     // Only the patterns the search builds: <prefix>*<suffix>.
     static std::optional<std::wstring> FirstMatch(const std::wstring& pattern)
@@ -52,7 +57,16 @@ struct FakeFolder {
         }
         return std::nullopt;
     }
-    static HelpFileSystem System() { return {Exists, IsFile, FirstMatch}; }
+    static bool MayHave(const std::wstring& prefix)
+    {
+        for (const auto* set : {&files, &directories})
+            for (const std::wstring& entry : *set)
+                if (Lower(entry).starts_with(Lower(prefix)))
+                    return true;
+        return false;
+    }
+    // With the one look at each base, and without it: both must find the same.
+    static HelpFileSystem System(bool look = false) { return {Exists, IsFile, FirstMatch, look ? MayHave : nullptr}; }
 };
 } // namespace
 
@@ -144,33 +158,55 @@ TEST(HelpFileSearch, CandidatesInOrderWithFallbacks)
          L"D:\\h\\App_ITA.chm"},
         {"any hlp without a chm", {L"D:\\h\\App_FRA.hlp", L"D:\\h\\Other.chm"}, {}, "DEU", L"D:\\h\\App_FRA.hlp"},
         {"nothing of the application", {L"D:\\h\\Other_DEU.chm"}, {}, "DEU", nullptr},
+        {"plain name with no file of the base", {L"D:\\h\\App"}, {}, "DEU", L"D:\\h\\App"},
     };
     for (const auto& c : cases)
     {
         FakeFolder::files = c.files;
         FakeFolder::directories = c.directories;
-        for (const wchar_t* directory : {L"D:\\h", L"D:\\h\\"})
-        {
-            std::wstring path = L"untouched";
-            const bool found = FindHelpFile(path, directory, L"App_", L"App_", LanguageFromCode(c.language), L"App",
-                                            FakeFolder::System());
-            EXPECT_EQ(found, c.expected != nullptr) << c.name;
-            if (c.expected != nullptr)
+        for (const bool look : {false, true})
+            for (const wchar_t* directory : {L"D:\\h", L"D:\\h\\"})
             {
-                EXPECT_EQ(FakeFolder::Lower(path), FakeFolder::Lower(c.expected)) << c.name;
+                std::wstring path = L"untouched";
+                const bool found = FindHelpFile(path, directory, L"App_", L"App_", LanguageFromCode(c.language), L"App",
+                                                FakeFolder::System(look));
+                EXPECT_EQ(found, c.expected != nullptr) << c.name << (look ? " (one look)" : "");
+                if (c.expected != nullptr)
+                {
+                    EXPECT_EQ(FakeFolder::Lower(path), FakeFolder::Lower(c.expected)) << c.name;
+                }
             }
-        }
     }
+}
+
+TEST(HelpFileSearch, NoFileOfTheBasesAsksOnlyForThePlainName)
+{
+    FakeFolder::files = {L"D:\\h\\Other_DEU.chm"};
+    FakeFolder::directories = {};
+    FakeFolder::asked = 0;
+    std::wstring path;
+    EXPECT_FALSE(
+        FindHelpFile(path, L"D:\\h", L"Win_", L"Html_", LanguageFromCode("DEU"), L"App", FakeFolder::System(true)));
+    EXPECT_EQ(FakeFolder::asked, 0) << "no name of an empty base is asked for one by one";
 }
 
 TEST(HelpFileSearch, WinHelpBaseNamesTheHlpCandidates)
 {
-    FakeFolder::files = {L"D:\\h\\Win_DEU.hlp", L"D:\\h\\Html_ENG.chm"};
-    FakeFolder::directories = {};
-    std::wstring path;
-    ASSERT_TRUE(FindHelpFile(path, L"D:\\h", L"Win_", L"Html_", LanguageFromCode("DEU"), L"App", FakeFolder::System()));
-    EXPECT_EQ(path, L"D:\\h\\Win_DEU.hlp");
-    FakeFolder::files = {L"D:\\h\\Win_x.hlp", L"D:\\h\\Html_x.hlp"};
-    ASSERT_TRUE(FindHelpFile(path, L"D:\\h", L"Win_", L"Html_", LanguageFromCode("DEU"), L"App", FakeFolder::System()));
-    EXPECT_EQ(path, L"D:\\h\\Win_x.hlp") << "the last resort looks for .hlp files of the WinHelp base only";
+    for (const bool look : {false, true})
+    {
+        FakeFolder::files = {L"D:\\h\\Win_DEU.hlp", L"D:\\h\\Html_ENG.chm"};
+        FakeFolder::directories = {};
+        std::wstring path;
+        ASSERT_TRUE(
+            FindHelpFile(path, L"D:\\h", L"Win_", L"Html_", LanguageFromCode("DEU"), L"App", FakeFolder::System(look)));
+        EXPECT_EQ(path, L"D:\\h\\Win_DEU.hlp");
+        FakeFolder::files = {L"D:\\h\\Win_x.hlp", L"D:\\h\\Html_x.hlp"};
+        ASSERT_TRUE(
+            FindHelpFile(path, L"D:\\h", L"Win_", L"Html_", LanguageFromCode("DEU"), L"App", FakeFolder::System(look)));
+        EXPECT_EQ(path, L"D:\\h\\Win_x.hlp") << "the last resort looks for .hlp files of the WinHelp base only";
+        FakeFolder::files = {L"D:\\h\\Win_ENG.hlp"};
+        ASSERT_TRUE(
+            FindHelpFile(path, L"D:\\h", L"Win_", L"Html_", LanguageFromCode("DEU"), L"App", FakeFolder::System(look)));
+        EXPECT_EQ(path, L"D:\\h\\Win_eng.hlp") << "a base without files leaves the other's candidates";
+    }
 }
