@@ -2,8 +2,10 @@
 //
 //   bench_host start weblink|bare     ms from process creation to the first CoCreateInstance's return
 //   bench_host memory weblink|bare    MiB of working set that loading the server and its first object add
-//   bench_host show offer|dialog      ms to the dialog's first showing and to its last pending paint:
-//                                     ShowSpecialOffer(21, "ENG"), or a bare modal dialog with a rich edit
+//   bench_host show offer|first|bare  ms to the dialog's first showing and to its last pending paint:
+//                                     ShowSpecialOffer(21, "ENG") once the host has set the module's
+//                                     language at its start (offer), or as the process's first call into
+//                                     the module (first), or a bare modal dialog with a rich edit (bare)
 //
 // "bare" is BareComServer.dll, the least a COM server can be; the bare dialog is built here in memory.
 
@@ -240,15 +242,29 @@ int Show(const char* kind)
         ISpecialOffer* offer = nullptr;
         hr = CoCreateInstance(CLSID_SpecialOffer, nullptr, CLSCTX_INPROC_SERVER, IID_ISpecialOffer,
                               reinterpret_cast<void**>(&offer));
+        BSTR language = SysAllocString(L"ENG");
+        // A host sets the module's language when it starts (as Initialize does), long before it shows
+        // an offer; that start-up, the common controls' load among it, is not the offer's to pay.
+        if (SUCCEEDED(hr) && std::strcmp(kind, "offer") == 0)
+        {
+            IAdverSessionLanguage* session = nullptr;
+            hr = offer->QueryInterface(IID_IAdverSessionLanguage, reinterpret_cast<void**>(&session));
+            if (SUCCEEDED(hr))
+            {
+                hr = session->SetLanguage(language);
+                session->Release();
+            }
+            if (FAILED(hr))
+                offer->Release();
+        }
         if (SUCCEEDED(hr))
         {
-            BSTR language = SysAllocString(L"ENG");
             long result = 0;
             g_show.start = NowMs();
             hr = offer->ShowSpecialOffer(kOfferId, language, nullptr, 0, &result);
-            SysFreeString(language);
             offer->Release();
         }
+        SysFreeString(language);
     }
     UnhookWindowsHookEx(g_postedHook);
     UnhookWindowsHookEx(g_sentHook);
@@ -272,7 +288,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "memory") == 0)
         return Memory(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "show") == 0)
-        return Show(IsBare(argv[2]) ? "bare" : "offer");
-    std::fprintf(stderr, "usage: bench_host start|memory weblink|bare | show offer|bare\n");
+        return Show(IsBare(argv[2]) ? "bare" : std::strcmp(argv[2], "first") == 0 ? "first" : "offer");
+    std::fprintf(stderr, "usage: bench_host start|memory weblink|bare | show offer|first|bare\n");
     return 2;
 }

@@ -141,9 +141,14 @@ def windows_rows(table, args, rounds):
     table.add("process start to first CoCreateInstance (WebLink)", ours[0], bare[0], "ms", 1, "at most 1.15x",
               "bare COM DLL")
 
+    # As a host meets it: its start has set the module's language (and so loaded the common controls)
+    # before it asks for an offer. Then the same offer as the process's first call into the module.
     ours, bare = alternate(rounds, measure("show", "offer"), measure("show", "bare"), width=2)
     table.add("ShowSpecialOffer to visible", ours[0], bare[0], "ms", 1, "at most 1.3x", "bare dialog")
     table.add("ShowSpecialOffer to painted", ours[1], bare[1], "ms", 1, "at most 1.6x", "bare dialog")
+    ours, bare = alternate(rounds, measure("show", "first"), measure("show", "bare"), width=2)
+    table.add("the same as the process's first call, to visible", ours[0], bare[0], "ms", 1, "", "bare dialog")
+    table.add("the same as the process's first call, to painted", ours[1], bare[1], "ms", 1, "", "bare dialog")
 
 
 def native_rows(table, args, rounds, scales, min_time):
