@@ -8,7 +8,6 @@
 #include "resources/resource.h"
 
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -135,66 +134,59 @@ BOOL CDlgUpgradeOfferBase::OnEraseBkgnd(CDC* dc)
 
     // The picture is scaled once per size and then copied: a stretch at every erase cost most of the
     // dialog's showing.
+    const bool ownSize = picture.width == size.bmWidth && picture.height == size.bmHeight;
+    if (const std::uint32_t* scaled = ownSize ? nullptr : GetScaledBackground(dc, picture.width, picture.height, size))
+    {
+        const BITMAPINFO info = {
+            {sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
+        ::SetDIBitsToDevice(dc->GetSafeHdc(), 0, 0, static_cast<DWORD>(picture.width),
+                            static_cast<DWORD>(picture.height), 0, 0, 0, static_cast<UINT>(picture.height), scaled,
+                            &info, DIB_RGB_COLORS);
+        return TRUE;
+    }
     CDC source;
     if (!source.CreateCompatibleDC(dc))
         return TRUE;
-    if (CBitmap* scaled = GetScaledBackground(picture.width, picture.height, size))
+    const CSelectObject selected(source.GetSafeHdc(), m_background.GetSafeHandle());
+    if (ownSize)
     {
-        const CSelectObject selected(source.GetSafeHdc(), scaled->GetSafeHandle());
         dc->BitBlt(0, 0, picture.width, picture.height, &source, 0, 0, SRCCOPY);
+        return TRUE;
     }
-    else
-    {
-        const CSelectObject selected(source.GetSafeHdc(), m_background.GetSafeHandle());
-        const int previousMode = dc->SetStretchBltMode(HALFTONE);
-        ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
-        dc->StretchBlt(0, 0, picture.width, picture.height, &source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
-        dc->SetStretchBltMode(previousMode);
-    }
+    const int previousMode = dc->SetStretchBltMode(HALFTONE);
+    ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
+    dc->StretchBlt(0, 0, picture.width, picture.height, &source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+    dc->SetStretchBltMode(previousMode);
     return TRUE;
 }
 
-CBitmap* CDlgUpgradeOfferBase::GetScaledBackground(int width, int height, const BITMAP& size)
+const std::uint32_t* CDlgUpgradeOfferBase::GetScaledBackground(CDC* dc, int width, int height, const BITMAP& size)
 {
-    // At the templates' own size the picture is drawn as it is.
-    if (width == size.bmWidth && height == size.bmHeight)
-        return &m_background;
-    if (m_scaledBackground.GetSafeHandle() != nullptr && m_scaledSize.cx == width && m_scaledSize.cy == height)
-        return &m_scaledBackground;
-    m_scaledBackground.DeleteObject();
+    if (!m_scaledBackground.empty() && m_scaledSize.cx == width && m_scaledSize.cy == height)
+        return m_scaledBackground.data();
+    m_scaledBackground.clear();
     if (width <= 0 || height <= 0)
         return nullptr;
     try
     {
         // The picture's pixels at 32 bits, rows from the top, resampled here: the platform's halftone
-        // stretch of the same picture took most of the dialog's first showing.
-        CClientDC window(this);
+        // stretch of the same picture took most of the dialog's first showing. Kept as pixels and
+        // copied to the screen as they are: a bitmap object of them would only be another copy.
         BITMAPINFO info = {};
         info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.bmWidth, -size.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.bmWidth) *
                                           static_cast<std::size_t>(size.bmHeight));
-        if (window.GetSafeHdc() == nullptr ||
-            ::GetDIBits(window.GetSafeHdc(), m_background, 0, static_cast<UINT>(size.bmHeight), pixels.data(), &info,
+        if (::GetDIBits(dc->GetSafeHdc(), m_background, 0, static_cast<UINT>(size.bmHeight), pixels.data(), &info,
                         DIB_RGB_COLORS) != size.bmHeight)
             return nullptr;
-        const std::vector<std::uint32_t> scaled = ScalePicture(pixels, size.bmWidth, size.bmHeight, width, height);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        void* bits = nullptr;
-        if (scaled.empty() ||
-            !m_scaledBackground.Attach(
-                ::CreateDIBSection(window.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0)) ||
-            bits == nullptr)
-        {
-            m_scaledBackground.DeleteObject();
-            return nullptr;
-        }
-        std::memcpy(bits, scaled.data(), scaled.size() * sizeof(std::uint32_t));
+        m_scaledBackground = ScalePicture(pixels, size.bmWidth, size.bmHeight, width, height);
     }
     catch (const std::bad_alloc&)
     {
         return nullptr;
     }
+    if (m_scaledBackground.empty())
+        return nullptr;
     m_scaledSize = {width, height};
-    return &m_scaledBackground;
+    return m_scaledBackground.data();
 }

@@ -10,6 +10,9 @@
 #include "ui/LinkRichEdit.h"
 #include "ui/ThemeButton.h"
 
+#include <cstdint>
+#include <vector>
+
 class CDlgUpgradeOfferBase : public CDialog {
 public:
     /// Prepares the dialog of the template (0: none) and loads the background picture.
@@ -29,16 +32,16 @@ protected:
 
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind);
     BOOL OnEraseBkgnd(CDC* dc);
-    /// Returns the background at width x height: the picture itself at its own size, else a copy
-    /// resampled at the first call for that size; null when it cannot be made.
-    CBitmap* GetScaledBackground(int width, int height, const BITMAP& size);
+    /// Returns the background resampled to width x height as 32-bit pixels, rows from the top, made
+    /// at the first call for that size; null when it cannot be made.
+    const std::uint32_t* GetScaledBackground(CDC* dc, int width, int height, const BITMAP& size);
 
     CThemeButton m_closeButton;
     CThemeButton m_buyButton;
     CThemeButton m_upgradeButton;
     CBitmap m_background;
     // The background at the size it was last drawn, made once per size.
-    CBitmap m_scaledBackground;
+    std::vector<std::uint32_t> m_scaledBackground;
     SIZE m_scaledSize = {};
     CLinkRichEdit m_body;
     // Each font is made once, from the first control it is set on.

@@ -31,16 +31,23 @@ std::vector<Sample> SamplesFor(int sourceLength, int targetLength)
     return samples;
 }
 
+// One channel of a (1 - w) + b w rounded to the nearest, written as a + (b - a) w: one 32-bit
+// multiplication, exact because a is whole.
+template <int Shift>
+std::uint32_t BlendChannel(std::uint32_t a, std::uint32_t b, std::int32_t weight)
+{
+    const auto ca = static_cast<std::int32_t>((a >> Shift) & 0xFF);
+    const auto cb = static_cast<std::int32_t>((b >> Shift) & 0xFF);
+    return static_cast<std::uint32_t>(ca + (((cb - ca) * weight + static_cast<std::int32_t>(kOne / 2)) >> 16)) << Shift;
+}
+
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
 {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-    {
-        const std::uint32_t ca = (a >> shift) & 0xFF;
-        const std::uint32_t cb = (b >> shift) & 0xFF;
-        out |= ((ca * (kOne - weight) + cb * weight + kOne / 2) >> 16) << shift;
-    }
-    return out;
+    // A weight of 0 gives a itself.
+    if (weight == 0)
+        return a;
+    const auto w = static_cast<std::int32_t>(weight);
+    return BlendChannel<0>(a, b, w) | BlendChannel<8>(a, b, w) | BlendChannel<16>(a, b, w) | BlendChannel<24>(a, b, w);
 }
 } // namespace
 
@@ -50,21 +57,31 @@ std::vector<std::uint32_t> ScalePicture(const std::vector<std::uint32_t>& source
     if (width <= 0 || height <= 0 || targetWidth <= 0 || targetHeight <= 0 ||
         source.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return {};
+    if (width == targetWidth && height == targetHeight)
+        return source;
     const std::vector<Sample> columns = SamplesFor(width, targetWidth);
     const std::vector<Sample> rows = SamplesFor(height, targetHeight);
     std::vector<std::uint32_t> target(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight));
-    std::size_t out = 0;
+    std::uint32_t* out = target.data();
     for (const Sample& row : rows)
     {
         const std::uint32_t* upper =
             source.data() + static_cast<std::size_t>(row.first) * static_cast<std::size_t>(width);
         const std::uint32_t* lower =
             source.data() + static_cast<std::size_t>(row.second) * static_cast<std::size_t>(width);
+        // A row that falls on a source row (every row when the heights are equal) needs no vertical
+        // blend, which would give the upper row's pixels unchanged.
+        if (row.weight == 0)
+        {
+            for (const Sample& column : columns)
+                *out++ = Blend(upper[column.first], upper[column.second], column.weight);
+            continue;
+        }
         for (const Sample& column : columns)
         {
             const std::uint32_t top = Blend(upper[column.first], upper[column.second], column.weight);
             const std::uint32_t bottom = Blend(lower[column.first], lower[column.second], column.weight);
-            target[out++] = Blend(top, bottom, row.weight);
+            *out++ = Blend(top, bottom, row.weight);
         }
     }
     return target;

@@ -3,12 +3,14 @@
 #include "application/TranslatedStringWin.h"
 #include "framework/DC.h"
 #include "framework/Dialog.h"
+#include "framework/FirstUseLibraries.h"
 #include "framework/GdiObject.h"
 #include "framework/ModuleState.h"
 #include "ui/ThemeApi.h"
 #include "ui/ThemeButtonLayout.h"
 #include "ui/ThemeTables.h"
 
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -78,7 +80,7 @@ CThemeButton::CThemeButton(int kind) : m_kind(kind)
 
 CThemeButton::~CThemeButton()
 {
-    m_images.DeleteImageList();
+    DropImages();
     ReleaseSharedThemeApiUser();
 }
 
@@ -91,9 +93,27 @@ void CThemeButton::RedrawIfCreated()
 
 // ---- images ----
 
+void CThemeButton::DropImages()
+{
+    for (CIconHandle& icon : m_imageIcons)
+        icon.reset();
+    m_images.DeleteImageList();
+}
+
+HICON CThemeButton::GetImageIcon(int index)
+{
+    if (index < 0 || index >= static_cast<int>(std::size(m_imageIcons)))
+        return nullptr;
+    // Made once: making the icon of the list's image at every paint cost more than drawing it.
+    CIconHandle& icon = m_imageIcons[index];
+    if (!icon)
+        icon.reset(framework::controls::ImageList_GetIcon(m_images.GetSafeHandle(), index, ILD_NORMAL));
+    return icon.get();
+}
+
 BOOL CThemeButton::SetBitmaps(UINT bitmapId, UINT disabledBitmapId, int width, int height, COLORREF mask)
 {
-    m_images.DeleteImageList();
+    DropImages();
     BOOL loaded = FALSE;
     if (bitmapId != 0 && m_images.Create(width, height, ILC_COLOR32 | ILC_MASK, 1, 1))
     {
@@ -105,7 +125,7 @@ BOOL CThemeButton::SetBitmaps(UINT bitmapId, UINT disabledBitmapId, int width, i
         };
         loaded = add(bitmapId);
         if (!loaded)
-            m_images.DeleteImageList(); // a disabled image alone would show as the normal one
+            DropImages(); // a disabled image alone would show as the normal one
         else if (disabledBitmapId != 0)
             loaded = add(disabledBitmapId);
     }
@@ -120,7 +140,7 @@ BOOL CThemeButton::SetBitmap(UINT bitmapId, int width, int height, COLORREF mask
 
 BOOL CThemeButton::SetIcons(UINT iconId, UINT disabledIconId, int width, int height)
 {
-    m_images.DeleteImageList();
+    DropImages();
     BOOL added = FALSE;
     if (CIconHandle icon(LoadModuleIcon(iconId, height)); icon)
     {
@@ -310,8 +330,10 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item)
             drawer->PaintBackground(dc, drawState, &rect, &rect);
         if (in.hasImage)
         {
+            // The drawers' icon painting, with the list's icons made once rather than per paint.
             const RECT imageRect = ToRect(layout.image);
-            drawer->PaintIcon(dc, drawState, &imageRect, m_images.GetSafeHandle());
+            const ThemeIconChoice choice = ChooseThemeIcon(m_images.GetImageCount(), drawState);
+            PaintThemeIcon(dc, &imageRect, GetImageIcon(choice.index), choice.disabledEffect);
         }
         if (layout.showText)
         {
@@ -420,7 +442,7 @@ void CThemeButton::OnMouseLeave()
 
 void CThemeButton::OnDestroy()
 {
-    m_images.DeleteImageList();
+    DropImages();
     CButton::OnDestroy();
 }
 

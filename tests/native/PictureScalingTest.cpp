@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,39 @@ namespace {
 constexpr std::uint32_t kBlue = 0x00204080;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kBlack = 0x00000000;
+
+// The bilinear blend written out channel by channel, with every row and column blended: what the
+// scaling must give whatever short cuts it takes.
+std::uint32_t PlainBilinear(const std::vector<std::uint32_t>& source, int width, int height, int targetWidth,
+                            int targetHeight, int x, int y)
+{
+    constexpr std::int64_t one = 1 << 16;
+    const auto sample = [&](int i, int length, int targetLength, int& first, int& second) {
+        const std::int64_t centre = std::clamp<std::int64_t>(
+            (static_cast<std::int64_t>(2 * i + 1) * length * one) / (2 * targetLength) - one / 2, 0,
+            (length - 1) * one);
+        first = static_cast<int>(centre / one);
+        second = std::min(first + 1, length - 1);
+        return centre % one;
+    };
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    const std::int64_t wx = sample(x, width, targetWidth, x0, x1);
+    const std::int64_t wy = sample(y, height, targetHeight, y0, y1);
+    const auto blend = [&](std::int64_t a, std::int64_t b, std::int64_t w) {
+        return (a * (one - w) + b * w + one / 2) / one;
+    };
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        const auto at = [&](int px, int py) {
+            return static_cast<std::int64_t>((source[static_cast<std::size_t>(py * width + px)] >> shift) & 0xFF);
+        };
+        const std::int64_t top = blend(at(x0, y0), at(x1, y0), wx);
+        const std::int64_t bottom = blend(at(x0, y1), at(x1, y1), wx);
+        out |= static_cast<std::uint32_t>(blend(top, bottom, wy)) << shift;
+    }
+    return out;
+}
 } // namespace
 
 TEST(PictureScaling, KeepsAUniformPictureUniformAtEverySize)
@@ -55,4 +89,32 @@ TEST(PictureScaling, RefusesSizesThatDoNotFit)
     EXPECT_TRUE(ScalePicture(four, 3, 2, 4, 4).empty());
     EXPECT_TRUE(ScalePicture(four, -2, -2, 4, 4).empty());
     EXPECT_TRUE(ScalePicture({}, 0, 0, 4, 4).empty());
+}
+
+TEST(PictureScaling, GivesThePlainBilinearBlendPixelForPixelInEveryDirection)
+{
+    // Every channel busy, the alpha byte included, so that a blend leaking between channels shows.
+    constexpr int width = 7, height = 5;
+    std::vector<std::uint32_t> source;
+    std::uint32_t seed = 0x9E3779B9u;
+    for (int i = 0; i < width * height; ++i)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        source.push_back(i % 6 == 0 ? 0xFFFFFFFFu : seed);
+    }
+    const struct {
+        int targetWidth, targetHeight;
+    } cases[] = {{11, 5}, {4, 5}, {7, 9}, {7, 3}, {13, 8}, {3, 2}, {7, 5}, {8, 5}};
+    for (const auto& c : cases)
+    {
+        const std::vector<std::uint32_t> scaled = ScalePicture(source, width, height, c.targetWidth, c.targetHeight);
+        ASSERT_EQ(scaled.size(), static_cast<std::size_t>(c.targetWidth * c.targetHeight));
+        for (int y = 0; y < c.targetHeight; ++y)
+        {
+            for (int x = 0; x < c.targetWidth; ++x)
+                ASSERT_EQ(scaled[static_cast<std::size_t>(y * c.targetWidth + x)],
+                          PlainBilinear(source, width, height, c.targetWidth, c.targetHeight, x, y))
+                    << c.targetWidth << "x" << c.targetHeight << " at " << x << "," << y;
+        }
+    }
 }

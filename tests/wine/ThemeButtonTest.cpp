@@ -254,6 +254,39 @@ TEST_F(ShownDialog, DisabledLookUsesTheDisabledImageOrTheEffect)
     EXPECT_GT(CountColour(dialog.buy.Render(0), kCheckGreen), 100);
 }
 
+TEST_F(ShownDialog, ANewImageShowsAtTheNextPaint)
+{
+    // Each step replaces the image of a button that has been painted with the image before.
+    constexpr COLORREF kArrowBlue = RGB(40, 110, 200);
+    ProbeButton& button = dialog.install;
+    ASSERT_TRUE(button.SetBitmap(IDB_CHECK, 24, 24, kMagenta));
+    EXPECT_GT(CountColour(button.Render(0), kCheckGreen), 100);
+    const struct {
+        const char* name;
+        UINT image, disabled;
+        UINT itemState;
+        COLORREF shown, gone;
+    } steps[] = {
+        {"arrow for check", IDB_ARROW, 0, 0, kArrowBlue, kCheckGreen},
+        {"check for arrow", IDB_CHECK, 0, 0, kCheckGreen, kArrowBlue},
+        {"a disabled image added", IDB_CHECK, IDB_CHECK_DISABLED, ODS_DISABLED, kDisabledGrey, kCheckGreen},
+        {"arrow alone, normal", IDB_ARROW, 0, 0, kArrowBlue, kDisabledGrey},
+    };
+    for (const auto& step : steps)
+    {
+        button.SetBitmaps(step.image, step.disabled, 24, 24, kMagenta);
+        const auto pixels = button.Render(step.itemState);
+        EXPECT_GT(CountColour(pixels, step.shown), 100) << step.name;
+        EXPECT_EQ(CountColour(pixels, step.gone), 0) << step.name;
+    }
+    // The disabled look of a single image is the effect on it, not a disabled image from before.
+    const auto effect = button.Render(ODS_DISABLED);
+    EXPECT_EQ(CountColour(effect, kArrowBlue) + CountColour(effect, kDisabledGrey), 0);
+    button.SetBitmaps(0, 0, 24, 24, kMagenta);
+    const auto none = button.Render(0);
+    EXPECT_EQ(CountColour(none, kArrowBlue) + CountColour(none, kCheckGreen), 0) << "no image";
+}
+
 TEST_F(ShownDialog, CrampedTextIsLeftOutAndTheImageCentred)
 {
     ProbeButton& button = dialog.install;
