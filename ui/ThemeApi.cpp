@@ -27,30 +27,23 @@ std::unique_ptr<CThemeApi> CreateThemeApi() noexcept
     });
 }
 
-ThemeIconChoice ChooseThemeIcon(int imageCount, int drawState) noexcept
-{
-    const bool disabled = drawState == kDrawStateDisabled;
-    if (imageCount >= 2)
-        return {disabled ? 1 : 0, false};
-    return {0, disabled};
-}
-
-int PaintThemeIcon(HDC dc, const RECT* rect, HICON icon, bool disabledEffect) noexcept
-{
-    if (dc == nullptr || rect == nullptr || icon == nullptr)
-        return 1;
-    ::DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, rect->left, rect->top,
-                 rect->right - rect->left, rect->bottom - rect->top, DST_ICON | (disabledEffect ? DSS_DISABLED : 0));
-    return 0;
-}
-
 int CThemeDrawer::PaintIcon(HDC dc, int drawState, const RECT* rect, HIMAGELIST images)
 {
     if (dc == nullptr || rect == nullptr || images == nullptr)
         return 1;
-    const ThemeIconChoice choice = ChooseThemeIcon(framework::controls::ImageList_GetImageCount(images), drawState);
-    const CIconHandle icon(framework::controls::ImageList_GetIcon(images, choice.index, ILD_NORMAL));
-    return PaintThemeIcon(dc, rect, icon.get(), choice.disabledEffect);
+    const bool disabled = drawState == kDrawStateDisabled;
+    int index = 0;
+    UINT effect = 0;
+    if (framework::controls::ImageList_GetImageCount(images) >= 2)
+        index = disabled ? 1 : 0;
+    else if (disabled)
+        effect = DSS_DISABLED;
+    const CIconHandle icon(framework::controls::ImageList_GetIcon(images, index, ILD_NORMAL));
+    if (!icon)
+        return 1;
+    ::DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon.get()), 0, rect->left, rect->top,
+                 rect->right - rect->left, rect->bottom - rect->top, DST_ICON | effect);
+    return 0;
 }
 
 namespace {

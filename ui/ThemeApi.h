@@ -30,18 +30,6 @@ public:
     virtual BOOL IsThemed(HWND window) = 0;
 };
 
-/// Which image of a list of imageCount images a draw state shows, and whether the disabled effect is
-/// added: image 1 when disabled and there are two, else image 0, with the effect when disabled.
-struct ThemeIconChoice {
-    int index;
-    bool disabledEffect;
-};
-ThemeIconChoice ChooseThemeIcon(int imageCount, int drawState) noexcept;
-
-/// Draws the icon at the rectangle's corner and size, with the disabled effect when asked; 0 when
-/// drawn, 1 when the DC, rectangle or icon is missing.
-int PaintThemeIcon(HDC dc, const RECT* rect, HICON icon, bool disabledEffect) noexcept;
-
 // The drawing back-end of the kit's owner-drawn controls: hands out one drawer per paint.
 
 class CThemeApi {

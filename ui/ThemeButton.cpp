@@ -3,14 +3,12 @@
 #include "application/TranslatedStringWin.h"
 #include "framework/DC.h"
 #include "framework/Dialog.h"
-#include "framework/FirstUseLibraries.h"
 #include "framework/GdiObject.h"
 #include "framework/ModuleState.h"
 #include "ui/ThemeApi.h"
 #include "ui/ThemeButtonLayout.h"
 #include "ui/ThemeTables.h"
 
-#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -80,7 +78,7 @@ CThemeButton::CThemeButton(int kind) : m_kind(kind)
 
 CThemeButton::~CThemeButton()
 {
-    DropImages();
+    m_images.DeleteImageList();
     ReleaseSharedThemeApiUser();
 }
 
@@ -93,27 +91,9 @@ void CThemeButton::RedrawIfCreated()
 
 // ---- images ----
 
-void CThemeButton::DropImages()
-{
-    for (CIconHandle& icon : m_imageIcons)
-        icon.reset();
-    m_images.DeleteImageList();
-}
-
-HICON CThemeButton::GetImageIcon(int index)
-{
-    if (index < 0 || index >= static_cast<int>(std::size(m_imageIcons)))
-        return nullptr;
-    // Made once: making the icon of the list's image at every paint cost more than drawing it.
-    CIconHandle& icon = m_imageIcons[index];
-    if (!icon)
-        icon.reset(framework::controls::ImageList_GetIcon(m_images.GetSafeHandle(), index, ILD_NORMAL));
-    return icon.get();
-}
-
 BOOL CThemeButton::SetBitmaps(UINT bitmapId, UINT disabledBitmapId, int width, int height, COLORREF mask)
 {
-    DropImages();
+    m_images.DeleteImageList();
     BOOL loaded = FALSE;
     if (bitmapId != 0 && m_images.Create(width, height, ILC_COLOR32 | ILC_MASK, 1, 1))
     {
@@ -125,7 +105,7 @@ BOOL CThemeButton::SetBitmaps(UINT bitmapId, UINT disabledBitmapId, int width, i
         };
         loaded = add(bitmapId);
         if (!loaded)
-            DropImages(); // a disabled image alone would show as the normal one
+            m_images.DeleteImageList(); // a disabled image alone would show as the normal one
         else if (disabledBitmapId != 0)
             loaded = add(disabledBitmapId);
     }
@@ -140,7 +120,7 @@ BOOL CThemeButton::SetBitmap(UINT bitmapId, int width, int height, COLORREF mask
 
 BOOL CThemeButton::SetIcons(UINT iconId, UINT disabledIconId, int width, int height)
 {
-    DropImages();
+    m_images.DeleteImageList();
     BOOL added = FALSE;
     if (CIconHandle icon(LoadModuleIcon(iconId, height)); icon)
     {
@@ -330,10 +310,8 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item)
             drawer->PaintBackground(dc, drawState, &rect, &rect);
         if (in.hasImage)
         {
-            // The drawers' icon painting, with the list's icons made once rather than per paint.
             const RECT imageRect = ToRect(layout.image);
-            const ThemeIconChoice choice = ChooseThemeIcon(m_images.GetImageCount(), drawState);
-            PaintThemeIcon(dc, &imageRect, GetImageIcon(choice.index), choice.disabledEffect);
+            drawer->PaintIcon(dc, drawState, &imageRect, m_images.GetSafeHandle());
         }
         if (layout.showText)
         {
@@ -442,7 +420,7 @@ void CThemeButton::OnMouseLeave()
 
 void CThemeButton::OnDestroy()
 {
-    DropImages();
+    m_images.DeleteImageList();
     CButton::OnDestroy();
 }
 

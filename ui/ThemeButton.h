@@ -74,16 +74,10 @@ protected:
     void PaintHighContrast(HDC dc, RECT& item, int drawState, const CString& text);
     /// Marks the whole button for repainting once its window exists.
     void RedrawIfCreated();
-    /// Deletes the image list and the icons made of it.
-    void DropImages();
-    /// Returns the icon of image index of the list, made at its first paint; null when it cannot be made.
-    HICON GetImageIcon(int index);
 
     int m_imageInset = 4;
     int m_imageGap = 8;
     CImageList m_images;
-    // Images 0 and 1 of the list as icons, kept from the first paint that shows them until the list goes.
-    CIconHandle m_imageIcons[2];
     BOOL m_default = FALSE;
     BOOL m_hot = FALSE;
     BOOL m_checked = FALSE;
