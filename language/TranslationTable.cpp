@@ -127,11 +127,7 @@ void TranslationTable::Keep(std::size_t offset, std::size_t sourceLength)
                       Narrow(m_texts.size() - offset - sourceLength)};
     if ((m_count + 1) * 2 > m_places.size())
         Rehash(std::max(kFirstPlaces, m_places.size() * 2));
-    const std::size_t mask = m_places.size() - 1;
-    std::size_t at = place.hash & mask;
-    while (m_places[at].hash != 0)
-        at = (at + 1) & mask;
-    m_places[at] = place;
+    PlaceAt(place);
     ++m_count;
 }
 
@@ -149,16 +145,21 @@ void TranslationTable::Rehash(std::size_t places)
 {
     std::vector<Place> old(places, Place{});
     old.swap(m_places);
-    const std::size_t mask = places - 1;
     for (const Place& place : old)
     {
-        if (place.hash == 0)
-            continue;
-        std::size_t at = place.hash & mask;
-        while (m_places[at].hash != 0)
-            at = (at + 1) & mask;
-        m_places[at] = place;
+        if (place.hash != 0)
+            PlaceAt(place);
     }
+}
+
+void TranslationTable::PlaceAt(const Place& place)
+{
+    // The first free place from the hash on; the table always keeps some free.
+    const std::size_t mask = m_places.size() - 1;
+    std::size_t at = place.hash & mask;
+    while (m_places[at].hash != 0)
+        at = (at + 1) & mask;
+    m_places[at] = place;
 }
 
 void TranslationTable::Clear()

@@ -83,6 +83,7 @@ private:
     void Keep(std::size_t offset, std::size_t sourceLength);
     const Place* Locate(std::wstring_view source, std::uint32_t hash) const;
     void Rehash(std::size_t places);
+    void PlaceAt(const Place& place);
 
     std::vector<wchar_t> m_texts;
     std::vector<Place> m_places;
