@@ -1,6 +1,7 @@
 // The advertising center as hosts meet it, through COM after registration: web-link URLs by topic,
 // the company texts in the UI language, failures and many threads at once.
 
+#include "support/HostClassFactory.h"
 #include "support/LoadedModule.h"
 #include "support/TestRegistry.h"
 #include "support/UserKeyFixture.h"
@@ -62,27 +63,6 @@ HRESULT CompanyText(ICompanyData* data, long key, std::wstring& text)
     return hr;
 }
 
-// A class object for the web-link class that cannot make one.
-class FailingFactory final : public IClassFactory {
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        *object = nullptr;
-        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory))
-            return E_NOINTERFACE;
-        *object = this;
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** object) override
-    {
-        *object = nullptr;
-        return E_OUTOFMEMORY;
-    }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-};
-
 class AdvertisingCenter : public testreg::UserKeyFixture {
 protected:
     void SetUp() override
@@ -136,7 +116,7 @@ TEST_F(AdvertisingCenter, WebLinkUrlCarriesThePartnerIdOfTheHostsPolicy)
 
 TEST_F(AdvertisingCenter, WebLinkUrlFailsWhenNoWebLinkCanBeMade)
 {
-    FailingFactory factory;
+    hostcom::CFailingClassFactory factory(E_OUTOFMEMORY);
     DWORD cookie = 0;
     ASSERT_EQ(::CoRegisterClassObject(CLSID_WebLink, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie),
               S_OK);

@@ -10,6 +10,7 @@
 #include "framework/Dialog.h"
 #include "framework/DllStartup.h"
 
+#include "support/HostClassFactory.h"
 #include "support/LaunchRecords.h"
 #include "support/LoadedModule.h"
 #include "support/ThemeTestSupport.h"
@@ -303,22 +304,7 @@ TEST_F(HyperLinks, AFailedWebLinkLeavesNoLinkAndAClickOpensNothing)
     }).join();
 
     // A web-link class that cannot make its object.
-    class FailingFactory final : public IClassFactory {
-    public:
-        STDMETHODIMP QueryInterface(REFIID, void** object) override
-        {
-            *object = this;
-            return S_OK;
-        }
-        STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-        STDMETHODIMP_(ULONG) Release() override { return 1; }
-        STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** object) override
-        {
-            *object = nullptr;
-            return E_FAIL;
-        }
-        STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-    } failing;
+    hostcom::CFailingClassFactory failing(E_FAIL);
     DWORD cookie = 0;
     ASSERT_EQ(::CoRegisterClassObject(CLSID_WebLink, &failing, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie),
               S_OK);

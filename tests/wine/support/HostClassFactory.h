@@ -1,7 +1,8 @@
 #pragma once
 
 // COM plumbing of a class that a host serves itself, as the demo host and the test policy provider
-// do: the IUnknown of an object with one interface, and a class factory kept as a static object.
+// do: the IUnknown of an object with one interface, a class factory kept as a static object, and
+// one that never makes its object.
 
 #include <windows.h>
 #include <unknwn.h>
@@ -97,5 +98,34 @@ public:
 
 private:
     LONG m_locks = 0;
+};
+
+/// A class object, kept on the stack, that answers every CreateInstance with the failure given.
+class CFailingClassFactory final : public IClassFactory {
+public:
+    explicit CFailingClassFactory(HRESULT failure) : m_failure(failure) {}
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        if (object == nullptr)
+            return E_POINTER;
+        *object = nullptr;
+        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory))
+            return E_NOINTERFACE;
+        *object = this;
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** object) override
+    {
+        if (object != nullptr)
+            *object = nullptr;
+        return m_failure;
+    }
+    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
+
+private:
+    HRESULT m_failure;
 };
 } // namespace hostcom
