@@ -29,8 +29,10 @@ END_MESSAGE_MAP()
 
 CDlgUpgradeOfferBase::CDlgUpgradeOfferBase(UINT templateId, CWnd* parent) : CDialog(templateId, parent)
 {
+    // Kept in the resource's own format: its pixels are read straight from it for the scaling, and
+    // a conversion to the screen's format at load would only be undone.
     const HANDLE picture = ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_OFFER_BACKGROUND), IMAGE_BITMAP, 0,
-                                        0, LR_DEFAULTSIZE);
+                                        0, LR_DEFAULTSIZE | LR_CREATEDIBSECTION);
     if (picture != nullptr)
         m_background.Attach(picture);
 }
@@ -169,17 +171,22 @@ const std::uint32_t* CDlgUpgradeOfferBase::GetScaledBackground(CDC* dc, int widt
         return nullptr;
     try
     {
-        // The picture's pixels at 32 bits, rows from the top, resampled here: the platform's halftone
-        // stretch of the same picture took most of the dialog's first showing. Kept as pixels and
-        // copied to the screen as they are: a bitmap object of them would only be another copy.
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.bmWidth, -size.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.bmWidth) *
-                                          static_cast<std::size_t>(size.bmHeight));
-        if (::GetDIBits(dc->GetSafeHdc(), m_background, 0, static_cast<UINT>(size.bmHeight), pixels.data(), &info,
-                        DIB_RGB_COLORS) != size.bmHeight)
-            return nullptr;
-        m_scaledBackground = ScalePicture(pixels, size.bmWidth, size.bmHeight, width, height);
+        // Resampled here: the platform's halftone stretch of the same picture took most of the
+        // dialog's first showing. Kept as pixels and copied to the screen as they are: a bitmap
+        // object of them would only be another copy.
+        m_scaledBackground = ScalePaletteBackground(width, height);
+        if (m_scaledBackground.empty())
+        {
+            // Any other format is read whole at 32 bits, rows from the top.
+            BITMAPINFO info = {};
+            info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.bmWidth, -size.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.bmWidth) *
+                                              static_cast<std::size_t>(size.bmHeight));
+            if (::GetDIBits(dc->GetSafeHdc(), m_background, 0, static_cast<UINT>(size.bmHeight), pixels.data(), &info,
+                            DIB_RGB_COLORS) != size.bmHeight)
+                return nullptr;
+            m_scaledBackground = ScalePicture(pixels, size.bmWidth, size.bmHeight, width, height);
+        }
     }
     catch (const std::bad_alloc&)
     {
@@ -189,4 +196,40 @@ const std::uint32_t* CDlgUpgradeOfferBase::GetScaledBackground(CDC* dc, int widt
         return nullptr;
     m_scaledSize = {width, height};
     return m_scaledBackground.data();
+}
+
+std::vector<std::uint32_t> CDlgUpgradeOfferBase::ScalePaletteBackground(int width, int height)
+{
+    DIBSECTION dib = {};
+    if (::GetObjectW(m_background, sizeof dib, &dib) != sizeof dib || dib.dsBm.bmBits == nullptr ||
+        dib.dsBmih.biBitCount != 8 || dib.dsBm.bmWidth <= 0 || dib.dsBm.bmHeight <= 0)
+        return {};
+    RGBQUAD colors[256] = {};
+    UINT count = 0;
+    CDC memory;
+    if (memory.CreateCompatibleDC(nullptr))
+    {
+        const CSelectObject selected(memory.GetSafeHdc(), m_background.GetSafeHandle());
+        count = ::GetDIBColorTable(memory.GetSafeHdc(), 0, 256, colors);
+    }
+    if (count == 0)
+        return {};
+    // Pixels as GetDIBits gives them at 32 bits (0x00RRGGBB); an index past the table reads as black.
+    std::uint32_t palette[256] = {};
+    for (UINT i = 0; i < count; ++i)
+        palette[i] = (static_cast<std::uint32_t>(colors[i].rgbRed) << 16) |
+                     (static_cast<std::uint32_t>(colors[i].rgbGreen) << 8) | colors[i].rgbBlue;
+    const int sourceWidth = dib.dsBm.bmWidth;
+    const int sourceHeight = dib.dsBm.bmHeight;
+    const bool bottomUp = dib.dsBmih.biHeight > 0;
+    const auto stride = static_cast<std::size_t>(dib.dsBm.bmWidthBytes);
+    const auto* bits = static_cast<const unsigned char*>(dib.dsBm.bmBits);
+    return ScalePictureRows(
+        [&](int y, std::uint32_t* row) {
+            const unsigned char* indices =
+                bits + stride * static_cast<std::size_t>(bottomUp ? sourceHeight - 1 - y : y);
+            for (int x = 0; x < sourceWidth; ++x)
+                row[x] = palette[indices[x]];
+        },
+        sourceWidth, sourceHeight, width, height);
 }

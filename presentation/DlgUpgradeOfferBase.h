@@ -35,6 +35,9 @@ protected:
     /// Returns the background resampled to width x height as 32-bit pixels, rows from the top, made
     /// at the first call for that size; null when it cannot be made.
     const std::uint32_t* GetScaledBackground(CDC* dc, int width, int height, const BITMAP& size);
+    /// Resamples a background of 8-bit palette indices straight from its bits; empty for any other
+    /// format or when it cannot be read.
+    std::vector<std::uint32_t> ScalePaletteBackground(int width, int height);
 
     CThemeButton m_closeButton;
     CThemeButton m_buyButton;

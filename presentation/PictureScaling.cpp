@@ -51,24 +51,34 @@ std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
 }
 } // namespace
 
-std::vector<std::uint32_t> ScalePicture(const std::vector<std::uint32_t>& source, int width, int height,
-                                        int targetWidth, int targetHeight)
+std::vector<std::uint32_t> ScalePictureRows(const PictureRowReader& readRow, int width, int height, int targetWidth,
+                                            int targetHeight)
 {
-    if (width <= 0 || height <= 0 || targetWidth <= 0 || targetHeight <= 0 ||
-        source.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    if (width <= 0 || height <= 0 || targetWidth <= 0 || targetHeight <= 0 || !readRow)
         return {};
-    if (width == targetWidth && height == targetHeight)
-        return source;
     const std::vector<Sample> columns = SamplesFor(width, targetWidth);
     const std::vector<Sample> rows = SamplesFor(height, targetHeight);
+    // The two source rows a target row blends, read once while consecutive target rows share them.
+    std::vector<std::uint32_t> buffers(2 * static_cast<std::size_t>(width));
+    std::uint32_t* held[2] = {buffers.data(), buffers.data() + width};
+    int heldRow[2] = {-1, -1};
+    const auto source = [&](int y) -> const std::uint32_t* {
+        for (int i = 0; i < 2; ++i)
+        {
+            if (heldRow[i] == y)
+                return held[i];
+        }
+        // Replace the row that is not the other one asked for now: rows only go down.
+        const int slot = heldRow[0] < heldRow[1] ? 0 : 1;
+        readRow(y, held[slot]);
+        heldRow[slot] = y;
+        return held[slot];
+    };
     std::vector<std::uint32_t> target(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight));
     std::uint32_t* out = target.data();
     for (const Sample& row : rows)
     {
-        const std::uint32_t* upper =
-            source.data() + static_cast<std::size_t>(row.first) * static_cast<std::size_t>(width);
-        const std::uint32_t* lower =
-            source.data() + static_cast<std::size_t>(row.second) * static_cast<std::size_t>(width);
+        const std::uint32_t* upper = source(row.first);
         // A row that falls on a source row (every row when the heights are equal) needs no vertical
         // blend, which would give the upper row's pixels unchanged.
         if (row.weight == 0)
@@ -77,6 +87,7 @@ std::vector<std::uint32_t> ScalePicture(const std::vector<std::uint32_t>& source
                 *out++ = Blend(upper[column.first], upper[column.second], column.weight);
             continue;
         }
+        const std::uint32_t* lower = source(row.second);
         for (const Sample& column : columns)
         {
             const std::uint32_t top = Blend(upper[column.first], upper[column.second], column.weight);
@@ -85,4 +96,20 @@ std::vector<std::uint32_t> ScalePicture(const std::vector<std::uint32_t>& source
         }
     }
     return target;
+}
+
+std::vector<std::uint32_t> ScalePicture(const std::vector<std::uint32_t>& source, int width, int height,
+                                        int targetWidth, int targetHeight)
+{
+    if (width <= 0 || height <= 0 || targetWidth <= 0 || targetHeight <= 0 ||
+        source.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return {};
+    if (width == targetWidth && height == targetHeight)
+        return source;
+    return ScalePictureRows(
+        [&](int y, std::uint32_t* row) {
+            const auto first = source.begin() + static_cast<std::ptrdiff_t>(y) * width;
+            std::copy(first, first + width, row);
+        },
+        width, height, targetWidth, targetHeight);
 }

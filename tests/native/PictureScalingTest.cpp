@@ -118,3 +118,27 @@ TEST(PictureScaling, GivesThePlainBilinearBlendPixelForPixelInEveryDirection)
         }
     }
 }
+
+TEST(PictureScaling, ReadsEachSourceRowOnceWhenReadARowAtATime)
+{
+    // Enlarging blends two rows into each target row, reducing skips some, equal heights take one each.
+    const struct {
+        int height, targetHeight;
+    } cases[] = {{5, 13}, {9, 4}, {6, 6}, {1, 3}};
+    for (const auto& c : cases)
+    {
+        std::vector<int> reads(static_cast<std::size_t>(c.height), 0);
+        const std::vector<std::uint32_t> scaled = ScalePictureRows(
+            [&](int y, std::uint32_t* row) {
+                ++reads[static_cast<std::size_t>(y)];
+                std::fill(row, row + 3, static_cast<std::uint32_t>(y) * 0x010101u);
+            },
+            3, c.height, 5, c.targetHeight);
+        ASSERT_EQ(scaled.size(), static_cast<std::size_t>(5 * c.targetHeight)) << c.height;
+        EXPECT_EQ(*std::max_element(reads.begin(), reads.end()), 1) << c.height << " to " << c.targetHeight;
+        // The first and last rows always show.
+        EXPECT_EQ(reads.front(), 1);
+        EXPECT_EQ(reads.back(), 1);
+    }
+    EXPECT_TRUE(ScalePictureRows(nullptr, 3, 3, 5, 5).empty());
+}
