@@ -162,14 +162,23 @@ void CDlgSpecialOffer::BringToFront()
     if (foreground == nullptr || foregroundProcess == ::GetCurrentProcessId())
     {
         ::SetForegroundWindow(m_hWnd);
-        ::SetFocus(m_hWnd);
+        TakeFocus();
         return;
     }
     const DWORD thisThread = ::GetCurrentThreadId();
     ::AttachThreadInput(thisThread, foregroundThread, TRUE);
     ::SetForegroundWindow(m_hWnd);
-    ::SetFocus(m_hWnd);
+    TakeFocus();
     ::AttachThreadInput(thisThread, foregroundThread, FALSE);
+}
+
+void CDlgSpecialOffer::TakeFocus()
+{
+    // Activation has usually handed the focus to one of the dialog's controls already; taking it
+    // back to the frame would only hand it straight back to that control.
+    const HWND focus = ::GetFocus();
+    if (focus != m_hWnd && !::IsChild(m_hWnd, focus))
+        ::SetFocus(m_hWnd);
 }
 
 void CDlgSpecialOffer::OnBnClickedNeverShowAgain()

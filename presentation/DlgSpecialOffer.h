@@ -57,6 +57,8 @@ private:
     void AddMissingFeatureName(const std::wstring& name);
     /// Puts the dialog in front of the foreground window, also of another process.
     void BringToFront();
+    /// Gives the dialog the focus unless it or one of its controls holds it already.
+    void TakeFocus();
 
     CString m_neverShowValueName;
     CString m_commandLine;

@@ -4,7 +4,7 @@ brenthax_add_wine_test(special_offer_dialog SOURCES SpecialOfferDialogTest.cpp
     LIBS brenthax_host_ids shell32 advapi32 LABELS gui FIXTURES dll_registered)
 target_compile_definitions(test_special_offer_dialog PRIVATE
     BRENTHAX_DICTIONARY_SOURCE="Z:${CMAKE_SOURCE_DIR}/resources/Dictionary.txt")
-add_dependencies(test_special_offer_dialog Brenthax2 VexoUpgrade StubBrowser TestPolicyProvider)
+add_dependencies(test_special_offer_dialog Brenthax2 VexoUpgrade StubBrowser TestPolicyProvider offer_host)
 # Some 35 dialogs, each shown and closed on the X display: give it time.
 set_tests_properties(special_offer_dialog PROPERTIES RESOURCE_LOCK quorl_user_key TIMEOUT 400)
 

@@ -6,6 +6,7 @@
 #include "support/DictionarySource.h"
 #include "support/LaunchRecords.h"
 #include "support/OfferDialogDriver.h"
+#include "support/OfferHostProcess.h"
 #include "support/TestRegistry.h"
 
 #include "brenthax.h"
@@ -14,6 +15,7 @@
 
 #include <oleauto.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -449,6 +451,62 @@ TEST_F(SpecialOfferDialog, NullResultAndMissingParentStillShowTheDialog)
             EXPECT_NE(view.owner, parent);
         }
     }
+}
+
+TEST_F(SpecialOfferDialog, ComesToTheFrontWithTheFocus)
+{
+    // Whether this process or another one owns the foreground window, the shown offer does, and the
+    // keyboard focus lies in it.
+    const std::wstring ready = launch::BesideTests(L"offer_front_ready.flag");
+    const std::wstring done = launch::BesideTests(L"offer_front_done.flag");
+    for (const bool otherProcess : {false, true})
+    {
+        SCOPED_TRACE(otherProcess ? "another process in front" : "this process in front");
+        ::DeleteFileW(ready.c_str());
+        ::DeleteFileW(done.c_str());
+        offerui::HostWindow ownFront;
+        std::optional<offerhost::Host> other;
+        if (otherProcess)
+        {
+            other.emplace(std::vector<std::wstring>{L"front", L"signal:" + ready, L"wait:" + done});
+            ASSERT_TRUE(offerhost::WaitForFlag(ready));
+        }
+        else
+        {
+            ::SetForegroundWindow(ownFront.get());
+        }
+        DWORD frontProcess = 0;
+        ::GetWindowThreadProcessId(::GetForegroundWindow(), &frontProcess);
+        ASSERT_EQ(frontProcess, otherProcess ? other->ProcessId() : ::GetCurrentProcessId());
+
+        bool inFront = false;
+        bool focusInside = false;
+        DialogView view;
+        long result = 0;
+        EXPECT_EQ(Show(
+                      21, L"ENG",
+                      [&](HWND dialog) {
+                          inFront = ::GetForegroundWindow() == dialog;
+                          GUITHREADINFO thread = {};
+                          thread.cbSize = sizeof thread;
+                          focusInside = ::GetGUIThreadInfo(::GetWindowThreadProcessId(dialog, nullptr), &thread) &&
+                                        (thread.hwndFocus == dialog || ::IsChild(dialog, thread.hwndFocus));
+                          CloseButton(dialog);
+                      },
+                      &view, &result),
+                  S_OK);
+        if (FILE* flag = _wfopen(done.c_str(), L"w"))
+            std::fclose(flag);
+        EXPECT_TRUE(view.shown);
+        EXPECT_TRUE(inFront);
+        EXPECT_TRUE(focusInside);
+        if (other)
+        {
+            EXPECT_EQ(other->Finish(), (offerhost::Lines{"created 00000000"}));
+        }
+    }
+    ::DeleteFileW(ready.c_str());
+    ::DeleteFileW(done.c_str());
 }
 
 TEST_F(SpecialOfferDialog, PictureBandAndFontsLookAsDesigned)

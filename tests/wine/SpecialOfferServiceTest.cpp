@@ -4,6 +4,7 @@
 
 #include "policy_provider/TestPolicyProvider.h"
 #include "support/LaunchRecords.h"
+#include "support/OfferHostProcess.h"
 #include "support/TestPolicySetup.h"
 #include "support/TestRegistry.h"
 #include "support/UserKeyFixture.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +23,9 @@ const wchar_t kMachineShared[] = L"SOFTWARE\\Quorl\\Shared";
 const wchar_t kNeverShowAgain[] = L"SOFTWARE\\Quorl\\Shared\\NeverShowMeAgain";
 constexpr DWORD kDay = 86400;
 
-using Lines = std::vector<std::string>;
+using offerhost::Host;
+using offerhost::Lines;
+using offerhost::RunHost;
 
 DWORD Now()
 {
@@ -45,65 +47,6 @@ DWORD Counter(const wchar_t* name, DWORD missing = 0xDEADBEEF)
 void SetCounter(const wchar_t* name, DWORD value)
 {
     ASSERT_TRUE(testreg::SetDword(HKEY_CURRENT_USER, kCounters, name, value));
-}
-
-/// Starts a host process that runs steps; with wait, returns its record once it ended.
-class Host {
-public:
-    explicit Host(const std::vector<std::wstring>& steps, const std::wstring& exe = L"offer_host.exe")
-    {
-        static int serial = 0;
-        m_record = launch::BesideTests(L"offer_host_" + std::to_wstring(::GetCurrentProcessId()) + L"_" +
-                                       std::to_wstring(++serial) + L".txt");
-        std::wstring command = L"\"" + launch::BesideTests(exe) + L"\" \"" + m_record + L"\"";
-        for (const std::wstring& step : steps)
-            command += L" " + step;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        m_started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                     &m_process) != FALSE;
-        if (m_started)
-            ::CloseHandle(m_process.hThread);
-    }
-    ~Host()
-    {
-        if (m_started)
-        {
-            if (::WaitForSingleObject(m_process.hProcess, 0) != WAIT_OBJECT_0)
-                ::TerminateProcess(m_process.hProcess, 1);
-            ::CloseHandle(m_process.hProcess);
-        }
-        ::DeleteFileW(m_record.c_str());
-    }
-    Host(const Host&) = delete;
-    Host& operator=(const Host&) = delete;
-
-    /// The host's lines once it ended (within 60 s).
-    Lines Finish()
-    {
-        EXPECT_TRUE(m_started);
-        if (!m_started || ::WaitForSingleObject(m_process.hProcess, 60000) != WAIT_OBJECT_0)
-        {
-            ADD_FAILURE() << "the host did not end";
-            return {};
-        }
-        Lines lines;
-        std::ifstream in(std::string(m_record.begin(), m_record.end()));
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-
-private:
-    std::wstring m_record;
-    PROCESS_INFORMATION m_process{};
-    bool m_started = false;
-};
-
-Lines RunHost(const std::vector<std::wstring>& steps, const std::wstring& exe = L"offer_host.exe")
-{
-    Host host(steps, exe);
-    return host.Finish();
 }
 
 constexpr const char* kCreated = "created 00000000";
@@ -248,8 +191,7 @@ TEST_F(SpecialOfferService, SharedFlagsReachEveryProcess)
     ::DeleteFileW(done.c_str());
     Host starter(
         {L"init:0:ENG:1", L"tray", L"active", L"signal:" + ready, L"wait:" + done, L"exit", L"active", L"active-null"});
-    for (int i = 0; i < 300 && ::GetFileAttributesW(ready.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
-        ::Sleep(50);
+    offerhost::WaitForFlag(ready);
     // The other process sees the running tray offer (though its time is due), and its switch
     // stops the starter's exit offer.
     SetCounter(L"TrayTime", Now() - 31 * kDay);

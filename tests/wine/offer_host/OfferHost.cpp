@@ -1,11 +1,11 @@
 // A host process of the special-offer service for the end-to-end tests: it runs the steps named
 // on its command line against CLSID_SpecialOffer and writes one line per step to the record file.
 //   offer_host RECORD STEP...
-// Steps: window (a visible host window of the main thread), init:TYPE:LANGUAGE:ENABLE, init2 (a
-// second object's Initialize), exit, exit-with-dialog (a user closes the exit offer meanwhile),
-// enable:N, active, active-null, language, tray (the tray icon's thread, if any), click-tray (opens
-// the tray offer's dialog and records its title), never-again (ticks its box and closes it), tray-gone, release,
-// unload, wait:FILE, signal:FILE.
+// Steps: window (a visible host window of the main thread), front (the same, made the foreground
+// window), init:TYPE:LANGUAGE:ENABLE, init2 (a second object's Initialize), exit, exit-with-dialog
+// (a user closes the exit offer meanwhile), enable:N, active, active-null, language, tray (the tray
+// icon's thread, if any), click-tray (opens the tray offer's dialog and records its title),
+// never-again (ticks its box and closes it), tray-gone, release, unload, wait:FILE, signal:FILE.
 
 #include "support/OfferDialogDriver.h"
 #include "support/TrayProbe.h"
@@ -134,8 +134,9 @@ int wmain(int argc, wchar_t** argv)
         const std::string& name = step[0];
         // A file's path may hold colons itself.
         const std::string argument = text.find(':') != std::string::npos ? text.substr(text.find(':') + 1) : "";
-        const bool needsObject = name != "window" && name != "tray" && name != "click-tray" && name != "never-again" &&
-                                 name != "tray-gone" && name != "wait" && name != "signal" && name != "unload";
+        const bool needsObject = name != "window" && name != "front" && name != "tray" && name != "click-tray" &&
+                                 name != "never-again" && name != "tray-gone" && name != "wait" && name != "signal" &&
+                                 name != "unload";
         if (needsObject && offer == nullptr)
         {
             Record("no object for " + name);
@@ -145,6 +146,12 @@ int wmain(int argc, wchar_t** argv)
         {
             hostWindow = host.get();
             ::ShowWindow(hostWindow, SW_SHOWNOACTIVATE);
+        }
+        else if (name == "front")
+        {
+            hostWindow = host.get();
+            ::ShowWindow(hostWindow, SW_SHOW);
+            ::SetForegroundWindow(hostWindow);
         }
         else if (name == "init" && step.size() == 4)
         {
