@@ -64,13 +64,16 @@ void TranslationTable::AddTranslation(const wchar_t* source, const wchar_t* tran
 void TranslationTable::AddTranslation(std::wstring_view source, std::wstring_view translation)
 {
     // A text that a language keeps as it is needs no lookup hit: the caller keeps the English text.
-    if (source == translation || Locate(source, HashOf(source)) != nullptr)
+    if (source == translation)
+        return;
+    const std::uint32_t hash = HashOf(source);
+    if (Locate(source, hash) != nullptr)
         return;
     const std::size_t offset = m_texts.size();
     m_texts.resize(offset + source.size() + translation.size());
     std::copy(translation.begin(), translation.end(),
               std::copy(source.begin(), source.end(), m_texts.begin() + static_cast<std::ptrdiff_t>(offset)));
-    Keep(offset, source.size());
+    Keep(offset, source.size(), hash);
 }
 
 void TranslationTable::AddTranslation(std::string_view source, std::uint32_t sourceCodePage,
@@ -84,13 +87,14 @@ void TranslationTable::AddTranslation(std::string_view source, std::uint32_t sou
     const std::size_t sourceLength = AppendConverted(source, sourceCodePage, convert);
     AppendConverted(translation, translationCodePage, convert);
     const std::wstring_view wide(m_texts.data() + offset, sourceLength);
+    const std::uint32_t hash = HashOf(wide);
     if (wide == std::wstring_view(m_texts.data() + offset + sourceLength, m_texts.size() - offset - sourceLength) ||
-        Locate(wide, HashOf(wide)) != nullptr)
+        Locate(wide, hash) != nullptr)
     {
         m_texts.resize(offset);
         return;
     }
-    Keep(offset, sourceLength);
+    Keep(offset, sourceLength, hash);
 }
 
 std::size_t TranslationTable::AppendConverted(std::string_view text, std::uint32_t codePage,
@@ -120,11 +124,9 @@ std::size_t TranslationTable::AppendConverted(std::string_view text, std::uint32
     return kept;
 }
 
-void TranslationTable::Keep(std::size_t offset, std::size_t sourceLength)
+void TranslationTable::Keep(std::size_t offset, std::size_t sourceLength, std::uint32_t hash)
 {
-    const std::wstring_view source(m_texts.data() + offset, sourceLength);
-    const Place place{HashOf(source), Narrow(offset), Narrow(sourceLength),
-                      Narrow(m_texts.size() - offset - sourceLength)};
+    const Place place{hash, Narrow(offset), Narrow(sourceLength), Narrow(m_texts.size() - offset - sourceLength)};
     if ((m_count + 1) * 2 > m_places.size())
         Rehash(std::max(kFirstPlaces, m_places.size() * 2));
     PlaceAt(place);

@@ -80,7 +80,8 @@ private:
     };
 
     std::size_t AppendConverted(std::string_view text, std::uint32_t codePage, MultiByteToWideFunction convert);
-    void Keep(std::size_t offset, std::size_t sourceLength);
+    // Files the pair whose source (of that hash) starts at offset and whose translation ends the storage.
+    void Keep(std::size_t offset, std::size_t sourceLength, std::uint32_t hash);
     const Place* Locate(std::wstring_view source, std::uint32_t hash) const;
     void Rehash(std::size_t places);
     void PlaceAt(const Place& place);

@@ -4,6 +4,7 @@
 // runs; its record file holds one line per step.
 
 #include "support/LaunchRecords.h"
+#include "support/TrayProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -78,16 +79,10 @@ inline Lines RunHost(const std::vector<std::wstring>& steps, const std::wstring&
     return host.Finish();
 }
 
-/// Waits up to 15 s for a flag file that a host's "signal" step writes.
+/// Waits (pumping) up to 15 s for a flag file that a host's "signal" step writes.
 inline bool WaitForFlag(const std::wstring& file)
 {
-    for (int i = 0; i < 300; ++i)
-    {
-        if (::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES)
-            return true;
-        ::Sleep(50);
-    }
-    return false;
+    return trayprobe::PumpUntil([&] { return ::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
 }
 
 } // namespace offerhost
